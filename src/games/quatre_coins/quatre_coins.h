@@ -1,0 +1,8 @@
+#pragma once
+
+class Table;
+
+void distribuer_quatre_coins(Table& t);
+void clic_quatre_coins(Table& t, int index, int bouton, int origine_clic);
+void conseil_quatre_coins(Table& t);
+void annuler_quatre_coins(Table& t);

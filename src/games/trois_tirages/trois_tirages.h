@@ -1,0 +1,8 @@
+#pragma once
+
+class Table;
+
+void distribuer_trois_tirages(Table& t);
+void clic_trois_tirages(Table& t, int index, int bouton, int origine_clic);
+void conseil_trois_tirages(Table& t);
+void annuler_trois_tirages(Table& t);

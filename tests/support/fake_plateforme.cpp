@@ -1,0 +1,133 @@
+#include "fake_plateforme.h"
+
+#include <atomic>
+#include <filesystem>
+#include <stdexcept>
+#include <unistd.h>
+
+void FakePlateforme::donner_jeu(const std::array<int, 52>& jeu)
+{
+    for (int c : jeu) tirages.push_back((c + 0.5) / 52.0);
+}
+
+bool FakePlateforme::message(const std::vector<std::string>& libelles, bool question)
+{
+    bool r = true;
+    if (question) {
+        if (!reponses.empty()) {
+            r = reponses.front();
+            reponses.pop_front();
+        } else {
+            question_sans_reponse = true;
+            r = reponse_par_defaut;
+        }
+    }
+    messages.push_back({libelles, question, r});
+    return r;
+}
+
+void FakePlateforme::boite(Icone icone, const std::string& titre, const std::string& texte)
+{
+    boites.push_back({icone, titre, texte});
+}
+
+void FakePlateforme::feuille(const std::vector<LigneFeuille>& lignes) { feuilles.push_back(lignes); }
+
+bool FakePlateforme::bienvenue(const std::string&, const std::function<bool(const std::string&)>& accepter,
+                               std::string& nom)
+{
+    if (!nom_bienvenue) return false;
+    if (!accepter(*nom_bienvenue)) return false;
+    nom = *nom_bienvenue;
+    return true;
+}
+
+void FakePlateforme::dosf(Dosf& d)
+{
+    if (script_dosf) script_dosf(d);
+}
+
+void FakePlateforme::pause_conseil()
+{
+    PauseVue p;
+    if (table) {
+        p.inverses = table->inverses;
+        for (int i = 0; i < nombre_libres; ++i)
+            if (table->libre[i].visible && table->libre[i].rempli) p.libres_remplis.push_back(i);
+    }
+    pauses.push_back(p);
+}
+
+void FakePlateforme::attendre_timer1(Table& t)
+{
+    while (t.timer1_actif) {
+        t.tick_timer1();
+        ++ticks;
+        if (ticks > 100000) throw std::runtime_error("le timer ne s'arrête pas");
+    }
+}
+
+bool FakePlateforme::fichier_existe(const std::string& chemin)
+{
+    if (fichiers.count(chemin)) return true;
+    return fichiers_reels && std::filesystem::exists(chemin);
+}
+
+double FakePlateforme::hasard()
+{
+    if (!tirages.empty()) {
+        double r = tirages.front();
+        tirages.pop_front();
+        return r;
+    }
+    return Plateforme::hasard();
+}
+
+namespace {
+std::string repertoire_temporaire()
+{
+    static std::atomic<int> compteur{0};
+    auto dir = std::filesystem::temp_directory_path() /
+               ("solvane-test-" + std::to_string(::getpid()) + "-" + std::to_string(compteur++));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir.string();
+}
+}  // namespace
+
+TableDeTest::TableDeTest(bool activer) : repertoire(repertoire_temporaire())
+{
+    plateforme.table = &table;
+    plateforme.fichiers.insert(repertoire + "/Solvane.hlp");
+    plateforme.nom_bienvenue = "Anne";
+    table.creer(repertoire, repertoire + "/config");
+    if (activer) table.activation();
+}
+
+TableDeTest::~TableDeTest()
+{
+    std::error_code ec;
+    std::filesystem::remove_all(repertoire, ec);
+}
+
+void TableDeTest::jouer(int k, const std::array<int, 52>& jeu)
+{
+    plateforme.donner_jeu(jeu);
+    if (table.jeu_en_cours != 0) plateforme.reponses.push_front(true);
+    table.commande(static_cast<Commande>(static_cast<int>(Commande::pyramide) + k - 1));
+}
+
+std::array<int, 52> jeu_commencant_par(const std::vector<int>& debut)
+{
+    std::array<int, 52> j{};
+    std::array<bool, 52> pris{};
+    std::size_t n = 0;
+    for (int c : debut) {
+        if (c < 0 || c > 51 || pris[c]) throw std::invalid_argument("jeu_commencant_par: code en double");
+        pris[c] = true;
+        j[n++] = c;
+    }
+    for (int c = 0; c < 52; ++c)
+        if (!pris[c]) j[n++] = c;
+    return j;
+}

@@ -1,0 +1,96 @@
+// A scripted platform for driving the table core without a window: it records what the player
+// would have seen and heard, and answers the dialogs as told.
+#pragma once
+
+#include <array>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/plateforme.h"
+#include "core/table.h"
+
+struct MessageVu {
+    std::vector<std::string> libelles;
+    bool question;
+    bool reponse;   // "&Oui" for a question
+};
+
+struct BoiteVue {
+    Icone icone;
+    std::string titre, texte;
+};
+
+// What the table showed while a hint paused.
+struct PauseVue {
+    std::vector<DessinInverse> inverses;
+    std::vector<int> libres_remplis;
+};
+
+class FakePlateforme : public Plateforme {
+public:
+    // ---- script ----
+    std::deque<bool> reponses;                // answers to the coming Oui/Non questions
+    bool reponse_par_defaut = false;          // used when `reponses` is empty
+    bool question_sans_reponse = false;       // set when a question found no queued answer
+    bool exiger_reponses = false;             // then such a question is recorded as a fault
+    std::deque<double> tirages;               // the next draws of the generator
+    std::optional<std::string> nom_bienvenue; // the welcome's answer; nullopt = "&Quitter"
+    std::function<void(Dosf&)> script_dosf;   // plays the chooser / picker
+    std::set<std::string> fichiers;           // files that exist (besides the real ones)
+    bool fichiers_reels = true;
+
+    // The next shuffle yields exactly this deck.
+    void donner_jeu(const std::array<int, 52>& jeu);
+
+    // ---- record ----
+    int bips = 0;
+    int repeints = 0;
+    int ticks = 0;
+    bool quitte = false;
+    bool reduit = false, retabli = false;
+    std::vector<MessageVu> messages;
+    std::vector<BoiteVue> boites;
+    std::vector<std::vector<LigneFeuille>> feuilles;
+    std::vector<PauseVue> pauses;
+    std::vector<std::pair<std::string, OuvertureAide>> aides;
+    Table* table = nullptr;   // for the pause snapshot
+
+    bool message(const std::vector<std::string>& libelles, bool question) override;
+    void boite(Icone icone, const std::string& titre, const std::string& texte) override;
+    void feuille(const std::vector<LigneFeuille>& lignes) override;
+    bool bienvenue(const std::string& nom_initial, const std::function<bool(const std::string&)>& accepter,
+                   std::string& nom) override;
+    void dosf(Dosf& d) override;
+    void bip() override { ++bips; }
+    void pointeur_occupe(bool) override {}
+    void repeindre() override { ++repeints; }
+    void pause_conseil() override;
+    void attendre_timer1(Table& t) override;
+    bool fichier_existe(const std::string& chemin) override;
+    void ouvrir_aide(const std::string& fichier, OuvertureAide ou) override { aides.push_back({fichier, ou}); }
+    void fermer_aide() override {}
+    void reduire() override { reduit = true; }
+    void retablir() override { retabli = true; }
+    void quitter() override { quitte = true; }
+    void semer() override {}
+    double hasard() override;
+};
+
+// A table ready to play: settings in a fresh temporary directory, window created and activated.
+struct TableDeTest {
+    FakePlateforme plateforme;
+    Table table{plateforme};
+    std::string repertoire;
+
+    explicit TableDeTest(bool activer = true);
+    ~TableDeTest();
+    // Deals game k from the menu with this deck (the abandon question answered "&Oui" if asked).
+    void jouer(int k, const std::array<int, 52>& jeu);
+};
+
+// A deck that starts with the given codes, the remaining codes following in increasing order.
+std::array<int, 52> jeu_commencant_par(const std::vector<int>& debut);
