@@ -9,7 +9,7 @@
 #include "settings/dosf.h"
 #include "tournament/tournoi.h"
 
-Table::Table(Plateforme& p) : plateforme(p)
+Table::Table(Plateforme& p) : plateforme(p), routines(routines_jeu)
 {
     for (int i = 0; i < 52; ++i) {
         carte[i].table_ = this;
@@ -148,10 +148,10 @@ void Table::commande(Commande c)
         plateforme.quitter();
         break;
     case Commande::annuler:
-        if (jeu_en_cours != 0) routines_jeu(jeu_en_cours).annuler(*this);
+        if (jeu_en_cours != 0) routines(jeu_en_cours).annuler(*this);
         break;
     case Commande::conseil:
-        if (jeu_en_cours >= 1 && jeu_en_cours <= 6) routines_jeu(jeu_en_cours).conseil(*this);
+        if (jeu_en_cours >= 1 && jeu_en_cours <= 6) routines(jeu_en_cours).conseil(*this);
         break;
     case Commande::points:
         afficher_feuille(*this);
@@ -253,7 +253,7 @@ void Table::appui_sur(Cible cible, int bouton, double x, double y) { routeur(cib
 void Table::routeur(Cible cible, int bouton, double x, double y)
 {
     if (jeu_en_cours == 0) return;
-    const RoutinesJeu& r = routines_jeu(jeu_en_cours);
+    const RoutinesJeu& r = routines(jeu_en_cours);
     switch (cible.genre) {
     case Genre::carte: r.clic(*this, cible.index, bouton, 0); break;
     case Genre::dos:
@@ -317,7 +317,7 @@ void Table::test_cases_libres(double x, double y, int bouton)
         // The lower edge rises by a tenth of the marker's top: kept as the game has always had it.
         if (l + 0.05 * W <= x && x <= l + 0.95 * W && t + 0.05 * H <= y && y <= 0.9 * t + 0.95 * H) {
             const int origine = origine_case_libre(jeu_en_cours, i);
-            if (origine >= 0) routines_jeu(jeu_en_cours).clic(*this, i, bouton, origine);
+            if (origine >= 0) routines(jeu_en_cours).clic(*this, i, bouton, origine);
             return;
         }
     }
@@ -327,7 +327,7 @@ void Table::double_clic(double x, double y)
 {
     if (jeu_en_cours == 0) return;
     const Cible c = cible_en(x, y);
-    const RoutinesJeu& r = routines_jeu(jeu_en_cours);
+    const RoutinesJeu& r = routines(jeu_en_cours);
     if (c.genre == Genre::carte && r.double_clic) r.double_clic(*this, c.index);
 }
 
@@ -387,7 +387,7 @@ void Table::nouvelle_partie(int k)
     plateforme.pointeur_occupe(false);
 }
 
-void Table::distribuer(int k) { routines_jeu(k).distribuer(*this); }
+void Table::distribuer(int k) { routines(k).distribuer(*this); }
 
 bool Table::confirmer_abandon()
 {

@@ -14,6 +14,8 @@
 #include "core/plateforme.h"
 #include "settings/reglages.h"
 
+struct RoutinesJeu;
+
 class Table;
 
 enum class Genre { carte, dos, libre, cadre, label1, val_points, choisirb, melangerb, table };
@@ -206,6 +208,9 @@ public:
     void animation_victoire();
 
     long ordre_suivant() { return ++ordre_; }
+
+    // The games' routines by number; the tests put recording ones in their place.
+    const RoutinesJeu& (*routines)(int k);
 
 private:
     long ordre_ = 0;
