@@ -315,7 +315,8 @@ TEST(NouvelleDonne, QuestionDAbandon)
     p.reponses = {true};
     t.commande(Commande::golf);
     EXPECT_EQ(t.jeu_en_cours, 2);
-    EXPECT_EQ(t.choisie, aucune_carte);
+    EXPECT_EQ(t.choisie, t.jeu[35]);   // Golf's pile top: the old selection is gone
+    EXPECT_TRUE(t.inverses.empty());
     EXPECT_EQ(t.reponse_message, 1);
 }
 

@@ -13,7 +13,7 @@ const RoutinesJeu& routines_jeu(int k)
 {
     static const RoutinesJeu jeux[8] = {
         {distribuer_pyramide, clic_pyramide, nullptr, conseil_pyramide, annuler_pyramide, nullptr},
-        {distribuer_golf, clic_golf, nullptr, conseil_golf, annuler_golf, nullptr},
+        {distribuer_golf, clic_golf, nullptr, [](Table& t) { conseil_golf(t, 1); }, annuler_golf, nullptr},
         {distribuer_solitaire, clic_solitaire, nullptr, conseil_solitaire, annuler_solitaire, nullptr},
         {distribuer_champ, clic_champ, nullptr, conseil_champ, annuler_champ, nullptr},
         {distribuer_quatre_coins, clic_quatre_coins, nullptr, conseil_quatre_coins, annuler_quatre_coins, nullptr},
