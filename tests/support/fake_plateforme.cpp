@@ -33,9 +33,18 @@ void FakePlateforme::boite(Icone icone, const std::string& titre, const std::str
 
 void FakePlateforme::feuille(const std::vector<LigneFeuille>& lignes) { feuilles.push_back(lignes); }
 
-bool FakePlateforme::bienvenue(const std::string&, const std::function<bool(const std::string&)>& accepter,
-                               std::string& nom)
+bool FakePlateforme::bienvenue(const std::string& nom_initial,
+                               const std::function<bool(const std::string&)>& accepter, std::string& nom)
 {
+    bienvenues.push_back(nom_initial);
+    while (!essais_bienvenue.empty()) {
+        const std::string essai = essais_bienvenue.front();
+        essais_bienvenue.pop_front();
+        if (accepter(essai)) {
+            nom = essai;
+            return true;
+        }
+    }
     if (!nom_bienvenue) return false;
     if (!accepter(*nom_bienvenue)) return false;
     nom = *nom_bienvenue;
@@ -130,4 +139,22 @@ std::array<int, 52> jeu_commencant_par(const std::vector<int>& debut)
     for (int c = 0; c < 52; ++c)
         if (!pris[c]) j[n++] = c;
     return j;
+}
+
+std::string texte_ligne(const LigneFeuille& ligne)
+{
+    std::string s;
+    for (const auto& m : ligne) {
+        const std::size_t debut = static_cast<std::size_t>(m.colonne - 1);
+        if (s.size() < debut) s.resize(debut, ' ');
+        s = s.substr(0, debut) + m.texte;
+    }
+    return s;
+}
+
+std::vector<std::string> texte_feuille(const std::vector<LigneFeuille>& lignes)
+{
+    std::vector<std::string> v;
+    for (const auto& l : lignes) v.push_back(texte_ligne(l));
+    return v;
 }

@@ -39,6 +39,7 @@ public:
     bool exiger_reponses = false;             // then such a question is recorded as a fault
     std::deque<double> tirages;               // the next draws of the generator
     std::optional<std::string> nom_bienvenue; // the welcome's answer; nullopt = "&Quitter"
+    std::deque<std::string> essais_bienvenue; // texts confirmed with "&Ok" before `nom_bienvenue`
     std::function<void(Dosf&)> script_dosf;   // plays the chooser / picker
     std::set<std::string> fichiers;           // files that exist (besides the real ones)
     bool fichiers_reels = true;
@@ -55,6 +56,7 @@ public:
     std::vector<MessageVu> messages;
     std::vector<BoiteVue> boites;
     std::vector<std::vector<LigneFeuille>> feuilles;
+    std::vector<std::string> bienvenues;      // the text each welcome dialog opened with
     std::vector<PauseVue> pauses;
     std::vector<std::pair<std::string, OuvertureAide>> aides;
     Table* table = nullptr;   // for the pause snapshot
@@ -91,6 +93,10 @@ struct TableDeTest {
     // Deals game k from the menu with this deck (the abandon question answered "&Oui" if asked).
     void jouer(int k, const std::array<int, 52>& jeu);
 };
+
+// A score-sheet line as fixed-width text: the piece at column n starts at character n - 1.
+std::string texte_ligne(const LigneFeuille& ligne);
+std::vector<std::string> texte_feuille(const std::vector<LigneFeuille>& lignes);
 
 // A deck that starts with the given codes, the remaining codes following in increasing order.
 std::array<int, 52> jeu_commencant_par(const std::vector<int>& debut);
