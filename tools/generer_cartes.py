@@ -118,7 +118,7 @@ def svg_document(body, defs=""):
 def arc(cx, cy, rx, ry, a0, a1, n=None):
     """Points on an ellipse from angle a0 to a1 (degrees, y axis down)."""
     if n is None:
-        n = max(4, int(abs(a1 - a0) / 7.5))
+        n = max(3, int(abs(a1 - a0) / 15))
     out = []
     for i in range(n + 1):
         a = math.radians(a0 + (a1 - a0) * i / n)
@@ -199,7 +199,7 @@ def rounded_loop(x0, y0, x1, y1, rx, ry, start=0):
                (x0 + rx, y1 - ry, 90, 180), (x0 + rx, y0 + ry, 180, 270)]
     out = []
     for cx, cy, a0, a1 in corners[start:] + corners[:start]:
-        out += arc(cx, cy, rx, ry, a0, a1, 6)
+        out += arc(cx, cy, rx, ry, a0, a1, 4)
     return out + out[:1]
 
 
@@ -414,7 +414,7 @@ MIRRORED = {1, 3}
 def palette(suit):
     if suit in (1, 2):
         return dict(main=RED, dark="#8e0013", light="#f7b5b5", trim=GOLD, alt=WHITE)
-    return dict(main="#1e1e1e", dark="#000000", light="#9a9a9a", trim=GOLD, alt=WHITE)
+    return dict(main="#1e1e1e", dark="#575c66", light="#9a9a9a", trim=GOLD, alt=WHITE)
 
 
 def face_features(cx, cy, rx, ry, hair, beard=False, lips="#c8102e", female=False):
@@ -479,6 +479,9 @@ def crown(cx, base_y, width, height, pal, points=5):
     return out
 
 
+IN_FRONT = {"harpe", "eventail"}
+
+
 def attribute(kind, x, pal, suit):
     """The thing a figure holds, on a pole or in its hand near x."""
     out = []
@@ -502,12 +505,22 @@ def attribute(kind, x, pal, suit):
         out.append(rect(x - 0.6, 34.4, 1.2, 4, fill="#6b4424", **THIN))
         out.append(circle(x, 39, 0.9, fill=GOLD, **THIN))
     elif kind == "harpe":
-        out.append(path("M%s,46 L%s,27 C%s,22 %s,20 %s,24 C%s,27 %s,30 %s,32 L%s,46Z" % (
-            f(x - 3), f(x - 3), f(x - 3), f(x + 1), f(x + 2), f(x + 3), f(x + 5), f(x + 6),
-            f(x + 6)), fill="none", stroke=GOLD_DARK, stroke_width="1.4", stroke_linejoin="round"))
+        # held up on the hand: pillar, curved neck, sound box and strings
+        x0 = x - 5
+        box = ((x0 + 9.5, 16), (x0 + 1.2, 33))
         for i in range(4):
-            xs = x - 1.2 + i * 1.8
-            out.append(line(xs, 26 + i * 1.6, xs, 45.5, stroke=INK, stroke_width="0.3"))
+            xs = x0 + 2 + i * 2
+            t = (box[0][0] - xs) / (box[0][0] - box[1][0])
+            yb = box[0][1] + t * (box[1][1] - box[0][1])
+            out.append(line(xs, 13.6 + abs(xs - x0 - 4.5) * 0.35, xs, yb, stroke=INK,
+                            stroke_width="0.3"))
+        out.append(path("M%s,14 Q%s,10.5 %s,16" % (f(x0), f(x0 + 4.5), f(x0 + 9.5)),
+                        fill="none", stroke=GOLD_DARK, stroke_width="1.6", stroke_linecap="round"))
+        out.append(line(box[0][0], box[0][1], box[1][0], box[1][1], stroke="#8b5a2b",
+                        stroke_width="2.2", stroke_linecap="round"))
+        out.append(line(x0, 13.5, x0, 33.5, stroke=GOLD, stroke_width="1.4",
+                        stroke_linecap="round"))
+        out.append(circle(x0, 13.2, 0.9, fill=GOLD, **THIN))
     elif kind == "lance":
         out.append(rect(x - 0.6, 10, 1.2, 37.5, fill="#8b5a2b", **THIN))
         out.append(polygon([(x, 4.5 + 2.5), (x + 1.8, 11), (x, 13), (x - 1.8, 11)], fill=steel, **THIN))
@@ -542,12 +555,15 @@ def attribute(kind, x, pal, suit):
                                 f(x + 1.2), f(x + 2.4), f(x + 2.6), f(x + 2.3), f(x)),
                             fill=pal["main"] if suit in (1, 2) else GOLD, **THIN))
     elif kind == "eventail":
-        fan = [(x, 36)] + arc(x, 36, 8, 8, 215, 325, 10)
+        cx_, cy_ = x - 1, 36.5
+        fan = [(cx_, cy_)] + arc(cx_, cy_, 8.5, 8.5, 205, 335, 12)
         out.append(polygon(fan, fill=GOLD, **THIN))
-        for a in range(215, 326, 22):
-            px_ = x + 8 * math.cos(math.radians(a))
-            py_ = 36 + 8 * math.sin(math.radians(a))
-            out.append(line(x, 36, px_, py_, stroke=pal["main"], stroke_width="0.5"))
+        out.append(polyline(arc(cx_, cy_, 8.5, 8.5, 205, 335, 12), stroke=pal["main"],
+                            stroke_width="1"))
+        for a in range(205, 336, 26):
+            px_ = cx_ + 8 * math.cos(math.radians(a))
+            py_ = cy_ + 8 * math.sin(math.radians(a))
+            out.append(line(cx_, cy_, px_, py_, stroke=pal["main"], stroke_width="0.5"))
     return out
 
 
@@ -563,13 +579,16 @@ def figure_roi(suit, pal, hair, held):
     out.append(polygon([(44, 34), (53, 36), (56.5, 40), (56.5, 48), (46, 48)], fill=pal["dark"],
                        **THIN))
     # sleeve and hand holding the attribute
-    out += attribute(held, ax, pal, suit)
+    if held not in IN_FRONT:
+        out += attribute(held, ax, pal, suit)
     out.append(polygon([(14.5, 37), (19, 31.5), (26, 33.5), (26.5, 38.5), (21, 41.5)],
-                       fill=pal["main"], **OUTLINE))
+                       fill=pal["dark"], **OUTLINE))
     out.append(polygon([(25, 35.8), (26.8, 35), (27.2, 39), (25.2, 39.6)], fill=GOLD, **THIN))
+    if held in IN_FRONT:
+        out += attribute(held, ax, pal, suit)
     out.append(ellipse(ax + 0.2, 37.5, 2.4, 2, fill=SKIN, **THIN))
     # other hand on the chest, with an orb for the club king
-    out.append(polygon([(45, 31), (51, 34), (49, 41), (44, 42)], fill=pal["main"], **OUTLINE))
+    out.append(polygon([(45, 31), (51, 34), (49, 41), (44, 42)], fill=pal["dark"], **OUTLINE))
     out.append(ellipse(45.2, 41.5, 2.2, 1.7, fill=SKIN, **THIN))
     if held == "sceptre":
         out.append(circle(45.2, 39, 2.4, fill=GOLD, **THIN))
@@ -608,10 +627,13 @@ def figure_dame(suit, pal, hair, held):
     out.append(path("M14,48 L14,42 Q23,39 30.5,41 L30,48Z", fill=pal["dark"], **THIN))
     out.append(path("M57,48 L57,42 Q48,39 40.5,41 L41,48Z", fill=pal["dark"], **THIN))
     # arm with the attribute
-    out += attribute(held, ax, pal, suit)
+    if held not in IN_FRONT:
+        out += attribute(held, ax, pal, suit)
     out.append(path("M15,38.5 C16,33 19,31.5 23,32 L27,36 L24,40.5 Z", fill=GOLD, **OUTLINE))
     for y in (33.5, 36):
         out.append(line(17, y + 0.5, 25, y + 1.5, stroke=pal["main"], stroke_width="0.6"))
+    if held in IN_FRONT:
+        out += attribute(held, ax, pal, suit)
     out.append(ellipse(ax + 0.3, 38, 2.2, 1.8, fill=SKIN, **THIN))
     # other arm
     out.append(path("M56,38.5 C55,33 52,31.5 48,32 L45,37 L48,41 Z", fill=GOLD, **OUTLINE))
@@ -651,19 +673,22 @@ def figure_valet(suit, pal, hair, held):
     # collar
     out.append(path("M27,28.5 L44,28.5 L41.5,32.5 L35.5,30.5 L29.5,32.5Z", fill=WHITE, **THIN))
     # head: hair in a bob, face, cap with a feather
-    out.append(path("M29.3,14 L41.7,14 L42,22.5 Q40.5,24 39.5,22 L31.5,22 Q30.5,24 29,22.5Z",
-                    fill=hair, **THIN))
-    out.append(rect(33.6, 22, 3.8, 5.5, fill=SKIN, **THIN))
-    out += face_features(35.5, 18.6, 4.2, 4.9, hair, beard=False)
+    head = [path("M29.3,14 L41.7,14 L42,22.5 Q40.5,24 39.5,22 L31.5,22 Q30.5,24 29,22.5Z",
+                 fill=hair, **THIN),
+            rect(33.6, 22, 3.8, 4.6, fill=SKIN, **THIN)]
+    head += face_features(35.5, 18.6, 4.2, 4.9, hair, beard=False)
     if suit in (2, 3):
-        out.append(path("M33.3,21.6 Q35.5,20.5 37.7,21.6", fill="none", stroke=hair,
-                        stroke_width="0.8", stroke_linecap="round"))
-    out.append(path("M40,13 C43,9 46,6.5 49,6 C47.5,8.5 45,11.5 41,14Z", fill=WHITE, **THIN))
-    out.append(line(41, 13.5, 48, 6.5, stroke=INK, stroke_width="0.3"))
-    out.append(path("M29,14.2 C28,10 31,7 35.5,7 C40,7 43.5,9.5 42.5,14.2Z", fill=pal["main"],
-                    **THIN))
-    out.append(rect(29, 12.3, 13.6, 2.2, fill=GOLD, **THIN))
-    out.append(circle(40.5, 13.4, 0.8, fill=WHITE, **THIN))
+        head.append(path("M33.3,21.6 Q35.5,20.5 37.7,21.6", fill="none", stroke=hair,
+                         stroke_width="0.8", stroke_linecap="round"))
+    head.append(path("M39.5,12.5 C40.5,8.5 44,5.6 48.6,5.4 C47.8,8.4 45,11.6 41,13.6Z",
+                     fill=WHITE if suit in (1, 2) else GOLD, **OUTLINE))
+    head.append(path("M40.6,12.8 Q43.5,8.6 47.6,6.2", fill="none", stroke=pal["main"],
+                     stroke_width="0.45"))
+    head.append(path("M29,14.2 C28,10 31,7 35.5,7 C40,7 43.5,9.5 42.5,14.2Z", fill=pal["main"],
+                     **THIN))
+    head.append(rect(29, 12.3, 13.6, 2.2, fill=GOLD, **THIN))
+    head.append(circle(40.5, 13.4, 0.8, fill=WHITE, **THIN))
+    out.append(group(head, transform="translate(0 1.2)"))
     return out
 
 
@@ -760,12 +785,21 @@ def back_beach():
     for x, y in ((30, 86), (44, 82), (56, 88), (12, 89)):
         b.append(ellipse(x, y, 1.2, 0.5, fill="#d9ad55"))
     # palm tree
-    trunk = bezier((17, 86), (14, 68), (16, 50), (25, 36), 12)
-    for i, (x, y) in enumerate(trunk[:-1]):
-        w = 3.2 - i * 0.12
-        b.append(ellipse(x, y, w, 1.6, fill="#8a5a2b" if i % 2 else "#a0703a",
-                         stroke="#5c3a18", stroke_width="0.35",
-                         transform="rotate(%s %s %s)" % (f(-20 + i * 3), f(x), f(y))))
+    trunk = bezier((17, 87), (14, 68), (16, 50), (25, 36), 16)
+    left, right = [], []
+    for i, (x, y) in enumerate(trunk):
+        j = min(i, len(trunk) - 2)
+        dx, dy = trunk[j + 1][0] - trunk[j][0], trunk[j + 1][1] - trunk[j][1]
+        n = math.hypot(dx, dy)
+        nx, ny = -dy / n, dx / n
+        w = 2.6 - 1.3 * i / (len(trunk) - 1)
+        left.append((x + nx * w, y + ny * w))
+        right.append((x - nx * w, y - ny * w))
+    b.append(polygon(left + right[::-1], fill="#9a6a35", stroke="#5c3a18", stroke_width="0.5"))
+    for i in range(1, len(trunk) - 1):
+        b.append(path("M%s,%s Q%s,%s %s,%s" % (
+            f(left[i][0]), f(left[i][1]), f(trunk[i][0]), f(trunk[i][1] + 1.2),
+            f(right[i][0]), f(right[i][1])), fill="none", stroke="#5c3a18", stroke_width="0.45"))
     top = (25, 35)
     leaves = [(-160, 17, 30), (-125, 16, 22), (-85, 14, 18), (-45, 17, 22), (-10, 19, 30),
               (20, 14, 32), (150, 13, 34)]
@@ -789,36 +823,40 @@ def back_beach():
 
 
 def back_weave():
-    b = [rect(BX0, BY0, BX1 - BX0, BY1 - BY0, fill="#12235a")]
-    step, band = 8, 6.2
-    yellow, yellow_dark, blue, blue_dark = "#f6c915", "#b8860b", "#2452c0", "#132f75"
-    cols = [BX0 + 1 + i * step for i in range(9)]
-    rows = [BY0 + 1 + j * step for j in range(12)]
+    """Blue and yellow bands woven over and under each other."""
+    cell, band = 8.0, 6.4
+    tones = {"j": ("#f4c713", "#fff0a0", "#9c7208"), "b": ("#2a56c6", "#86a6f0", "#10286a")}
+    defs = ""
+    for name, (base, light, dark) in tones.items():
+        for axis, (x2, y2) in (("h", ("1", "0")), ("v", ("0", "1"))):
+            defs += ('<linearGradient id="%s%s" x1="0" y1="0" x2="%s" y2="%s">'
+                     '<stop offset="0" stop-color="%s"/><stop offset="0.22" stop-color="%s"/>'
+                     '<stop offset="0.5" stop-color="%s"/><stop offset="0.78" stop-color="%s"/>'
+                     '<stop offset="1" stop-color="%s"/></linearGradient>' % (
+                         name, axis, x2, y2, dark, base, light, base, dark))
+    b = [rect(BX0, BY0, BX1 - BX0, BY1 - BY0, fill="#0b1738")]
 
     def r(x, y, w, h, **kw):
         x0, y0 = max(x, BX0), max(y, BY0)
         x1, y1 = min(x + w, BX1), min(y + h, BY1)
         return rect(x0, y0, x1 - x0, y1 - y0, **kw) if x1 > x0 and y1 > y0 else ""
 
-    for y in rows:                                     # yellow bands across
-        b.append(r(BX0, y, BX1 - BX0, band, fill=yellow))
-    for x in cols:                                     # blue bands down
-        b.append(r(x, BY0, band, BY1 - BY0, fill=blue))
-        b.append(r(x + band / 2 - 0.4, BY0, 0.8, BY1 - BY0, fill="#4f7be0"))
-    for i, x in enumerate(cols):
-        for j, y in enumerate(rows):
-            if (i + j) % 2 == 0:                       # the yellow band passes over
-                b.append(r(x - 0.6, y, band + 1.2, band, fill=yellow))
-                b.append(r(x - 0.6, y + band / 2 - 0.4, band + 1.2, 0.8, fill="#ffe36a"))
-                b.append(r(x - 0.6, y, 0.7, band, fill=blue_dark))
-                b.append(r(x + band - 0.1, y, 0.7, band, fill=blue_dark))
-            else:                                      # the blue band passes over
-                b.append(r(x, y - 0.6, band, 0.7, fill=yellow_dark))
-                b.append(r(x, y + band - 0.1, band, 0.7, fill=yellow_dark))
-    for y in rows:
-        for i, x in enumerate(cols):
-            pass
-    return back_frame(b, "#12235a")
+    ox, oy = BX0 + (BX1 - BX0 - 8 * cell) / 2, BY0 + (BY1 - BY0 - 11 * cell) / 2
+    for j in range(-1, 13):
+        for i in range(-1, 10):
+            x, y = ox + i * cell, oy + j * cell          # cell's top-left corner
+            cx, cy = x + cell / 2, y + cell / 2
+            across = (i + j) % 2 == 0                   # the yellow band is on top here
+            # the band passing underneath shows only in the gaps
+            if across:
+                b.append(r(cx - band / 2, y, band, cell, fill=tones["b"][2]))
+                b.append(r(x, cy - band / 2, cell, band, fill="url(#jh)"))
+                b.append(r(x, cy - 0.35, cell, 0.7, fill="#fff6c8", opacity="0.6"))
+            else:
+                b.append(r(x, cy - band / 2, cell, band, fill=tones["j"][2]))
+                b.append(r(cx - band / 2, y, band, cell, fill="url(#bv)"))
+                b.append(r(cx - 0.35, y, 0.7, cell, fill="#c9d8ff", opacity="0.5"))
+    return back_frame(b, "#0b1738", defs)
 
 
 def back_batter():
@@ -890,7 +928,7 @@ def back_batter():
 def back_diamonds():
     b = [rect(BX0, BY0, BX1 - BX0, BY1 - BY0, fill="#f6d21c")]
     w, h = 10.67, 14.8
-    for j in range(-1, 8):
+    for j in range(-1, 15):
         for i in range(-1, 8):
             cx = BX0 + i * w + (w / 2 if j % 2 else 0)
             cy = BY0 + j * h / 2
@@ -908,27 +946,24 @@ def back_diamonds():
 
 
 def rose(cx, cy, r, out):
-    """A yellow rose seen from above, radius r."""
-    petals = []
-    for k in range(10):
-        a = math.radians(k * 36)
-        petals.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    d = "M%s,%s" % (f(petals[0][0]), f(petals[0][1]))
-    for k in range(10):
-        p, q = petals[k], petals[(k + 1) % 10]
-        mx, my = (p[0] + q[0]) / 2, (p[1] + q[1]) / 2
-        ox, oy = (mx - cx) * 0.22, (my - cy) * 0.22
-        d += " Q%s,%s %s,%s" % (f(mx + ox), f(my + oy), f(q[0]), f(q[1]))
-    out.append(path(d + "Z", fill="#f9d71c", stroke="#b88a00", stroke_width="0.5"))
-    out.append(circle(cx, cy, r * 0.68, fill="#fbe35a", stroke="#c99a06", stroke_width="0.45"))
+    """A yellow rose in full bloom seen from above, radius r."""
+    edge = "#a87800"
+    for k in range(5):                                    # outer petals
+        a = math.radians(k * 72 - 90)
+        out.append(circle(cx + 0.5 * r * math.cos(a), cy + 0.5 * r * math.sin(a), 0.5 * r,
+                          fill="#f2c40f", stroke=edge, stroke_width="0.5"))
+    for k in range(5):                                    # inner petals
+        a = math.radians(k * 72 - 54)
+        out.append(circle(cx + 0.3 * r * math.cos(a), cy + 0.3 * r * math.sin(a), 0.38 * r,
+                          fill="#fad93a", stroke=edge, stroke_width="0.45"))
+    out.append(circle(cx, cy, 0.34 * r, fill="#fde46a", stroke=edge, stroke_width="0.45"))
     spiral = []
-    for k in range(28):
-        t = k / 27
-        a = math.radians(40 + t * 620)
-        rr = r * (0.62 - 0.5 * t)
+    for k in range(24):
+        t = k / 23
+        a = math.radians(t * 540)
+        rr = r * (0.3 - 0.26 * t)
         spiral.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-    out.append(polyline(spiral, stroke="#b07c00", stroke_width="0.55", stroke_linecap="round"))
-    out.append(circle(cx, cy, r * 0.12, fill="#d49b00"))
+    out.append(polyline(spiral, stroke=edge, stroke_width="0.5", stroke_linecap="round"))
 
 
 def leaf(x, y, ang, length, out, colour="#2f7d32"):

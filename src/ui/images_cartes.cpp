@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -19,26 +20,20 @@ QString chemin(const QString& repertoire, int i)
     return QDir(repertoire).filePath(ImagesCartes::nom_fichier(i));
 }
 
-// Reads the file and checks that it is a picture with a size; false when it is not.
-bool lire(const QString& fichier, QByteArray& donnees, QSize* taille = nullptr)
+// Reads the file into the renderer; false when it is missing, unreadable or not a picture with a
+// size.
+bool ouvrir(const QString& fichier, QSvgRenderer& rendu)
 {
     QFile f(fichier);
     if (!f.open(QIODevice::ReadOnly))
         return false;
-    donnees = f.readAll();
-    if (donnees.isEmpty())
-        return false;
-    QSvgRenderer rendu(donnees);
-    if (!rendu.isValid() || rendu.defaultSize().isEmpty())
-        return false;
-    if (taille)
-        *taille = rendu.defaultSize();
-    return true;
+    const QByteArray donnees = f.readAll();
+    return !donnees.isEmpty() && rendu.load(donnees) && rendu.isValid()
+           && !rendu.defaultSize().isEmpty();
 }
 
-QPixmap dessiner(const QByteArray& donnees, const QSize& taille, qreal dpr)
+QPixmap dessiner(QSvgRenderer& rendu, const QSize& taille, qreal dpr)
 {
-    QSvgRenderer rendu(donnees);
     const int largeur = std::max(1, int(std::lround(taille.width() * dpr)));
     const int hauteur = std::max(1, int(std::lround(taille.height() * dpr)));
     QImage image(largeur, hauteur, QImage::Format_ARGB32_Premultiplied);
@@ -77,8 +72,8 @@ QString ImagesCartes::verifier(const QString& repertoire)
 {
     for (int i = 0; i < nb_images; ++i) {
         const QString fichier = chemin(repertoire, i);
-        QByteArray donnees;
-        if (!lire(fichier, donnees))
+        QSvgRenderer rendu;
+        if (!ouvrir(fichier, rendu))
             return fichier;
     }
     return QString();
@@ -92,10 +87,14 @@ bool ImagesCartes::charger(const QString& repertoire, qreal dpr)
     std::array<QPixmap, nb_dos> dos;
     QSize taille;
     for (int i = 0; i < nb_images; ++i) {
-        QByteArray donnees;
-        if (!lire(chemin(repertoire, i), donnees, i == 0 ? &taille : nullptr))
+        QSvgRenderer rendu;
+        if (!ouvrir(chemin(repertoire, i), rendu)) {
+            en_defaut_ = chemin(repertoire, i);
             return false;
-        QPixmap pixmap = dessiner(donnees, taille, dpr);
+        }
+        if (i == 0)
+            taille = rendu.defaultSize();
+        QPixmap pixmap = dessiner(rendu, taille, dpr);
         if (i < nb_faces)
             faces[i] = std::move(pixmap);
         else
@@ -106,6 +105,7 @@ bool ImagesCartes::charger(const QString& repertoire, qreal dpr)
     faces_ = std::move(faces);
     dos_ = std::move(dos);
     inversees_ = {};
+    en_defaut_.clear();
     return true;
 }
 

@@ -36,8 +36,10 @@ public:
     static QString verifier(const QString& repertoire);
 
     // Reads and draws every image at the device pixel ratio dpr. Returns false, leaving what was
-    // loaded before untouched, when a file is missing or invalid (see verifier).
+    // loaded before untouched, when a file is missing or invalid; fichier_en_defaut() then names
+    // it, as verifier would.
     bool charger(const QString& repertoire, qreal dpr);
+    QString fichier_en_defaut() const { return en_defaut_; }
 
     bool charge() const { return !taille_.isEmpty(); }
     QSize taille() const { return taille_; }   // W x H, logical pixels
@@ -65,4 +67,5 @@ private:
     std::array<QPixmap, nb_faces> faces_;
     std::array<QPixmap, nb_dos> dos_;
     mutable std::array<QPixmap, nb_faces> inversees_;
+    QString en_defaut_;
 };
