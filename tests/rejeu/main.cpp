@@ -1,0 +1,23 @@
+// solvane-rejeu [SCRIPT]: replays SCRIPT (or the standard input) and prints the trace.
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "rejeu.h"
+
+int main(int argc, char** argv)
+{
+    if (argc > 2 || (argc == 2 && (std::string(argv[1]) == "-h" || std::string(argv[1]) == "--help"))) {
+        std::cerr << "usage: solvane-rejeu [SCRIPT]   (the standard input when SCRIPT is absent or -)\n";
+        return argc > 2 ? 2 : 0;
+    }
+    if (argc == 2 && std::string(argv[1]) != "-") {
+        std::ifstream f(argv[1], std::ios::binary);
+        if (!f) {
+            std::cerr << "solvane-rejeu: cannot read " << argv[1] << "\n";
+            return 2;
+        }
+        return rejouer(f, std::cout, std::cerr);
+    }
+    return rejouer(std::cin, std::cout, std::cerr);
+}
