@@ -1,0 +1,154 @@
+// A scripted platform that also notes what the table looked like whenever a dialog opened, and lets
+// a test act between two ticks of the victory animation. Used by the Pyramide and victory tests.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "fake_plateforme.h"
+#include "settings/reglages.h"
+
+struct Instant {
+    std::vector<DessinInverse> inverses;
+    int bips = 0;
+    bool timer = false;
+    std::array<bool, nombre_menus> menus{};
+    int choisie = aucune_carte;
+    std::size_t messages = 0;
+};
+
+class PlateformeEspion : public FakePlateforme {
+public:
+    std::vector<Instant> aux_messages;
+    std::vector<Instant> aux_feuilles;
+    std::vector<Instant> aux_ticks;                 // just before each tick
+    std::function<void(Table&, int s)> entre_ticks; // called before the tick of step s
+
+    Instant instant() const
+    {
+        Instant i;
+        if (table) {
+            i.inverses = table->inverses;
+            i.timer = table->timer1_actif;
+            i.menus = table->menu_actif;
+            i.choisie = table->choisie;
+        }
+        i.bips = bips;
+        i.messages = messages.size();
+        return i;
+    }
+
+    bool message(const std::vector<std::string>& libelles, bool question) override
+    {
+        aux_messages.push_back(instant());
+        return FakePlateforme::message(libelles, question);
+    }
+    void feuille(const std::vector<LigneFeuille>& lignes) override
+    {
+        aux_feuilles.push_back(instant());
+        FakePlateforme::feuille(lignes);
+    }
+    void attendre_timer1(Table& t) override
+    {
+        while (t.timer1_actif) {
+            aux_ticks.push_back(instant());
+            if (entre_ticks) entre_ticks(t, t.reponse_message);
+            t.tick_timer1();
+            ++ticks;
+            if (ticks > 1000) throw std::runtime_error("le timer ne s'arrête pas");
+        }
+    }
+};
+
+struct TableEspion {
+    PlateformeEspion plateforme;
+    Table table{plateforme};
+    std::string repertoire;
+
+    TableEspion()
+    {
+        static std::atomic<int> compteur{0};
+        repertoire = (std::filesystem::temp_directory_path() /
+                      ("solvane-espion-" + std::to_string(::getpid()) + "-" + std::to_string(compteur++)))
+                         .string();
+        std::filesystem::remove_all(repertoire);
+        std::filesystem::create_directories(repertoire);
+        plateforme.table = &table;
+        plateforme.fichiers.insert(repertoire + "/Solvane.hlp");
+        plateforme.nom_bienvenue = "Anne";
+        table.creer(repertoire, repertoire + "/config");
+        table.activation();
+    }
+    ~TableEspion()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(repertoire, ec);
+    }
+
+    void jouer(int k, const std::array<int, 52>& jeu)
+    {
+        plateforme.donner_jeu(jeu);
+        if (table.jeu_en_cours != 0) plateforme.reponses.push_front(true);
+        table.commande(static_cast<Commande>(static_cast<int>(Commande::pyramide) + k - 1));
+    }
+
+    // Presses as the player would: on the middle of the visible top strip of an image, or on the
+    // middle of a slot marker (which reaches the game through the empty-slot test).
+    void clic_carte(int code, int bouton = bouton_gauche)
+    {
+        const Image& c = table.carte[code];
+        table.appui(c.left + 4, c.top + 4, bouton);
+    }
+    void clic_pioche(int bouton = bouton_gauche)
+    {
+        table.appui(table.dos[0].left + 4, table.dos[0].top + 4, bouton);
+    }
+    void clic_libre(int i, int bouton = bouton_gauche)
+    {
+        const Image& m = table.libre[i];
+        table.appui(m.left + m.largeur / 2, m.top + m.hauteur / 2, bouton);
+    }
+};
+
+// A Pyramide deck: `places` gives the code at some deck positions; the other positions take the
+// codes left over, in increasing order.
+inline std::array<int, 52> jeu_pyramide(const std::vector<std::pair<int, int>>& places)
+{
+    std::array<int, 52> j;
+    j.fill(-1);
+    std::array<bool, 52> pris{};
+    for (auto [position, code] : places) {
+        if (j[position] != -1 || pris[code]) throw std::invalid_argument("jeu_pyramide: place ou carte en double");
+        j[position] = code;
+        pris[code] = true;
+    }
+    int c = 0;
+    for (int& p : j) {
+        if (p != -1) continue;
+        while (pris[c]) ++c;
+        p = c;
+        pris[c] = true;
+    }
+    return j;
+}
+
+inline DessinInverse inverse_arrondi(const Table& t, int code, double w, double h)
+{
+    return {code, std::round(t.carte[code].left), std::round(t.carte[code].top), w, h};
+}
+
+inline bool operator==(const DessinInverse& a, const DessinInverse& b)
+{
+    return a.code == b.code && a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+inline std::ostream& operator<<(std::ostream& o, const DessinInverse& d)
+{
+    return o << "{" << d.code << " @" << d.x << "," << d.y << " " << d.w << "x" << d.h << "}";
+}
