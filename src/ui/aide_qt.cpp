@@ -1,0 +1,157 @@
+#include "ui/aide_qt.h"
+
+#include <QHelpContentModel>
+#include <QHelpContentWidget>
+#include <QHelpEngine>
+#include <QHelpIndexWidget>
+#include <QHelpLink>
+#include <QHelpSearchEngine>
+#include <QHelpSearchQueryWidget>
+#include <QHelpSearchResultWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "settings/aide.h"
+#include "ui/dialogues.h"
+
+namespace {
+QPointer<FenetreAide> visionneuse;
+// The first page of the contents, inside the help file's virtual folder.
+const char* const page_sommaire = "aide/pages/index.html";
+}  // namespace
+
+NavigateurAide::NavigateurAide(QHelpEngine* moteur, QWidget* parent) : QTextBrowser(parent), moteur_(moteur)
+{
+    setOpenLinks(true);
+    setOpenExternalLinks(false);
+}
+
+QVariant NavigateurAide::loadResource(int type, const QUrl& nom)
+{
+    if (nom.scheme() == QLatin1String("qthelp")) {
+        const QByteArray donnees = moteur_->fileData(nom);
+        // Pages and style sheets are UTF-8 text; pictures go as bytes.
+        if (type == QTextDocument::StyleSheetResource || type == QTextDocument::HtmlResource)
+            return QString::fromUtf8(donnees);
+        return donnees;
+    }
+    return QTextBrowser::loadResource(type, nom);
+}
+
+FenetreAide::FenetreAide(QWidget* proprietaire, const QString& fichier)
+    : QMainWindow(proprietaire, Qt::Window), fichier_(fichier)
+{
+    setObjectName("aide");
+    setWindowTitle(QString::fromUtf8("Aide de Solvane 1.0"));
+    resize(780, 540);
+
+    // A collection of this run only, in a temporary directory: the help file beside the program is
+    // only read, and nothing is left behind.
+    moteur_ = new QHelpEngine(dossier_.filePath("solvane.qhc"), this);
+    moteur_->setReadOnly(false);
+    if (dossier_.isValid() && moteur_->setupData()) {
+        espace_ = QHelpEngineCore::namespaceName(fichier);
+        charge_ = !espace_.isEmpty() && moteur_->registerDocumentation(fichier);
+    }
+
+    auto* separation = new QSplitter(this);
+    onglets_ = new QTabWidget(separation);
+    page_ = new NavigateurAide(moteur_, separation);
+    separation->setSizes({240, 540});
+    setCentralWidget(separation);
+
+    // Contents.
+    QHelpContentWidget* sommaire = moteur_->contentWidget();
+    onglets_->addTab(sommaire, QString::fromUtf8("Sommaire"));
+    connect(sommaire, &QHelpContentWidget::linkActivated, this, &FenetreAide::montrer);
+    connect(moteur_->contentModel(), &QHelpContentModel::contentsCreated, sommaire,
+            [sommaire] { sommaire->expandToDepth(1); });
+
+    // Keyword index, filtered by the key typed above it.
+    auto* index = new QWidget(onglets_);
+    auto* disposition = new QVBoxLayout(index);
+    disposition->addWidget(new QLabel(QString::fromUtf8("Tapez le mot recherché :"), index));
+    cle_ = new QLineEdit(index);
+    disposition->addWidget(cle_);
+    QHelpIndexWidget* mots = moteur_->indexWidget();
+    disposition->addWidget(mots);
+    onglets_->addTab(index, QString::fromUtf8("Index"));
+    connect(cle_, &QLineEdit::textChanged, mots, [mots](const QString& t) { mots->filterIndices(t); });
+    connect(cle_, &QLineEdit::returnPressed, mots, &QHelpIndexWidget::activateCurrentItem);
+    connect(mots, &QHelpIndexWidget::documentActivated, this,
+            [this](const QHelpLink& lien, const QString&) { montrer(lien.url); });
+    connect(mots, &QHelpIndexWidget::documentsActivated, this, [this](const QList<QHelpLink>& liens, const QString&) {
+        if (!liens.isEmpty()) montrer(liens.first().url);
+    });
+
+    // Full-text search.
+    QHelpSearchEngine* moteur_recherche = moteur_->searchEngine();
+    auto* recherche = new QWidget(onglets_);
+    auto* d2 = new QVBoxLayout(recherche);
+    d2->addWidget(moteur_recherche->queryWidget());
+    d2->addWidget(moteur_recherche->resultWidget());
+    onglets_->addTab(recherche, QString::fromUtf8("Rechercher"));
+    connect(moteur_recherche->queryWidget(), &QHelpSearchQueryWidget::search, this,
+            [moteur_recherche] { moteur_recherche->search(moteur_recherche->queryWidget()->searchInput()); });
+    connect(moteur_recherche->resultWidget(), &QHelpSearchResultWidget::requestShowLink, this, &FenetreAide::montrer);
+    if (charge_) moteur_recherche->scheduleIndexDocumentation();
+}
+
+void FenetreAide::montrer(const QUrl& page)
+{
+    if (page.isValid()) page_->setSource(page);
+}
+
+void FenetreAide::sommaire()
+{
+    onglets_->setCurrentIndex(0);
+    montrer(QUrl(QStringLiteral("qthelp://%1/%2").arg(espace_, QLatin1String(page_sommaire))));
+}
+
+bool FenetreAide::contexte(int numero)
+{
+    const QList<QHelpLink> liens = moteur_->documentsForIdentifier(QStringLiteral("contexte-%1").arg(numero));
+    if (liens.isEmpty()) return false;
+    montrer(liens.first().url);
+    return true;
+}
+
+void FenetreAide::recherche()
+{
+    onglets_->setCurrentIndex(1);
+    cle_->clear();
+    cle_->setFocus();
+}
+
+FenetreAide* fenetre_aide() { return visionneuse.data(); }
+
+void ouvrir_aide_qt(QWidget* fenetre, const std::string& fichier, OuvertureAide ou)
+{
+    const QString chemin = QString::fromStdString(fichier);
+    if (visionneuse && visionneuse->fichier() != chemin) delete visionneuse.data();
+    if (!visionneuse) visionneuse = new FenetreAide(fenetre, chemin);
+    switch (ou) {
+    case OuvertureAide::sommaire: visionneuse->sommaire(); break;
+    case OuvertureAide::regles:
+        // The contents first, then the topic of the rules, as the help command JumpContext would.
+        visionneuse->sommaire();
+        visionneuse->contexte(contexte_regles);
+        break;
+    case OuvertureAide::recherche: visionneuse->recherche(); break;
+    }
+    visionneuse->show();
+    visionneuse->raise();
+    visionneuse->activateWindow();
+}
+
+void fermer_aide_qt()
+{
+    if (visionneuse) {
+        visionneuse->close();
+        delete visionneuse.data();
+    }
+}

@@ -1,0 +1,53 @@
+// The help viewer: a window of the program showing the help file Solvane.hlp (a compressed Qt help
+// file) with its contents, its keyword index and a full-text search.
+#pragma once
+
+#include <QMainWindow>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+
+class QHelpEngine;
+class QLineEdit;
+class QTabWidget;
+
+class NavigateurAide : public QTextBrowser {
+    Q_OBJECT
+public:
+    NavigateurAide(QHelpEngine* moteur, QWidget* parent);
+    QVariant loadResource(int type, const QUrl& nom) override;
+
+private:
+    QHelpEngine* moteur_;
+};
+
+class FenetreAide : public QMainWindow {
+    Q_OBJECT
+public:
+    FenetreAide(QWidget* proprietaire, const QString& fichier);
+
+    const QString& fichier() const { return fichier_; }
+    bool charge() const { return charge_; }   // the help file could be read
+
+    void sommaire();              // the contents, at the first page
+    bool contexte(int numero);    // the topic of this context number; false when there is none
+    void recherche();             // the keyword index, its key empty
+    void montrer(const QUrl& page);
+
+    QHelpEngine* moteur() const { return moteur_; }
+    NavigateurAide* page() const { return page_; }
+    QTabWidget* onglets() const { return onglets_; }
+    QLineEdit* cle() const { return cle_; }
+
+private:
+    QString fichier_;
+    QTemporaryDir dossier_;   // the help collection of this run
+    QHelpEngine* moteur_ = nullptr;
+    NavigateurAide* page_ = nullptr;
+    QTabWidget* onglets_ = nullptr;
+    QLineEdit* cle_ = nullptr;
+    QString espace_;          // the help file's namespace
+    bool charge_ = false;
+};
+
+// The viewer now open, or nullptr.
+FenetreAide* fenetre_aide();

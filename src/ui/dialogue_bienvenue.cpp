@@ -1,0 +1,76 @@
+#include "ui/dialogue_bienvenue.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "ui/dialogue_commun.h"
+#include "ui/dialogues.h"
+
+DialogueBienvenue::DialogueBienvenue(QWidget* fenetre, const std::string& nom_initial,
+                                     std::function<bool(const std::string&)> accepter)
+    : QDialog(fenetre), accepter_(std::move(accepter))
+{
+    setObjectName("bienvenue");
+    setWindowTitle(QStringLiteral(" "));
+    preparer_dialogue(this, 333, 89, QColor(192, 192, 192));
+
+    etiquette_ = new QLabel(QString::fromUtf8("Bienvenue dans Solvane version 1.0, veuillez entrer votre nom:"), this);
+    etiquette_->setObjectName("Etiquette1");
+    etiquette_->setGeometry(12, 6, 197, 44);
+    etiquette_->setWordWrap(true);
+    etiquette_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    nom_ = new QLineEdit(this);
+    nom_->setObjectName("nom");
+    nom_->setGeometry(11, 53, 205, 19);
+    nom_->setMaxLength(20);
+    nom_->setText(QString::fromStdString(nom_initial));
+    nom_->selectAll();
+    nom_->installEventFilter(this);
+
+    ok_ = new QPushButton(QString::fromUtf8("&Ok"), this);
+    ok_->setGeometry(224, 12, 97, 25);
+    ok_->setDefault(true);
+    quitter_ = new QPushButton(QString::fromUtf8("&Quitter"), this);
+    quitter_->setGeometry(224, 50, 97, 25);
+    quitter_->setAutoDefault(false);
+    connect(ok_, &QPushButton::clicked, this, &DialogueBienvenue::valider);
+    connect(quitter_, &QPushButton::clicked, this, &QDialog::reject);   // Escape rejects as well
+
+    setTabOrder(nom_, ok_);
+    setTabOrder(ok_, quitter_);
+    nom_->setFocus();
+    centrer_sur(this, fenetre);
+}
+
+std::string DialogueBienvenue::texte() const { return nom_->text().toStdString(); }
+
+bool DialogueBienvenue::eventFilter(QObject* objet, QEvent* e)
+{
+    // The box selects all its text whenever it gets the focus, by the mouse too (whose press would
+    // otherwise place the cursor just after).
+    if (objet == nom_ && e->type() == QEvent::FocusIn) QTimer::singleShot(0, nom_, &QLineEdit::selectAll);
+    return QDialog::eventFilter(objet, e);
+}
+
+void DialogueBienvenue::valider()
+{
+    if (accepter_ && !accepter_(texte())) {
+        nom_->setFocus();
+        nom_->selectAll();
+        return;
+    }
+    accept();
+}
+
+bool montrer_bienvenue(QWidget* fenetre, const std::string& nom_initial,
+                       const std::function<bool(const std::string&)>& accepter, std::string& nom)
+{
+    DialogueBienvenue d(fenetre, nom_initial, accepter);
+    if (d.exec() != QDialog::Accepted) return false;
+    nom = d.texte();
+    return true;
+}

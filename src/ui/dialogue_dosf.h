@@ -1,0 +1,31 @@
+// The dialog `dosf`: it paints the state of the core's Dosf (back designs and their blue frame, or
+// the fanned pile of the card picker with the picked card inverted) and passes clicks and buttons on.
+#pragma once
+
+#include <QDialog>
+
+class Dosf;
+class ImagesCartes;
+class QPushButton;
+
+class DialogueDosf : public QDialog {
+    Q_OBJECT
+public:
+    DialogueDosf(QWidget* fenetre, Dosf& d, const ImagesCartes& images);
+
+    QPushButton* bouton_ok() const { return ok_; }
+    QPushButton* bouton_annuler() const { return annuler_; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    Dosf& d_;
+    const ImagesCartes& images_;
+    QPushButton* ok_ = nullptr;
+    QPushButton* annuler_ = nullptr;
+};
