@@ -403,3 +403,143 @@ TEST_F(TournoiGolf, BloqueSansDetectionPuisReussiteSuivante)
     EXPECT_EQ(t.jeu_en_cours, 3);
     EXPECT_EQ(t.etat, "Réussite Solitaire, pour: Anne Option tournoi, score: 17/156");
 }
+
+// ---------------------------------------------------------------- the real games, end to end
+
+namespace {
+
+// A Pyramide that blocks once the stock is through: the bottom row and the last two stock cards
+// are aces to sixes, so no two of the free cards make 13 and none is a king; the stock before them
+// holds sevens to queens, none of which makes 13 with the card put on the waste before it.
+std::array<int, 52> pyramide_bloquee()
+{
+    std::vector<int> pioche;
+    for (int s = 0; s < 4; ++s)
+        for (int r = 6; r <= 11; ++r) pioche.push_back(13 * s + r);
+    pioche.resize(22);   // ends with the ten of spades
+    pioche.push_back(14);
+    pioche.push_back(15);
+    const std::vector<int> bas = {0, 1, 2, 3, 4, 5, 13};
+    std::array<int, 52> j{};
+    std::array<bool, 52> pris{};
+    for (int i = 0; i < 7; ++i) j[21 + i] = bas[i];
+    for (int i = 0; i < 24; ++i) j[28 + i] = pioche[i];
+    for (int i = 21; i < 52; ++i) pris[j[i]] = true;
+    int c = 0;
+    for (int position = 0; position < 21; ++position) {
+        while (pris[c]) ++c;
+        j[position] = c;
+        pris[c] = true;
+    }
+    return j;
+}
+
+}  // namespace
+
+class TournoiReel : public Tournoi {
+protected:
+    void SetUp() override
+    {
+        Tournoi::SetUp();
+        t.routines = routines_jeu;   // Pyramide and Golf, and the other games as they stand
+    }
+    // Every stock card turned and each but the last put on the waste: the first on the empty waste's
+    // marker, the others by choosing the turned card and then the waste's top card.
+    void passer_la_pioche_pyramide()
+    {
+        for (int i = 0; i < 24; ++i) {
+            t.appui_sur({Genre::dos, 0}, bouton_gauche);
+            if (i == 0)
+                routines_jeu(1).clic(t, 1, bouton_gauche, 1);
+            else if (i < 23) {
+                t.appui_sur({Genre::carte, t.jeu[28 + i]}, bouton_gauche);
+                t.appui_sur({Genre::carte, t.jeu[28 + i - 1]}, bouton_gauche);
+            }
+        }
+    }
+};
+
+TEST_F(TournoiReel, TournoiCompletJusquAuxMeilleursScores)
+{
+    p.donner_jeu(pyramide_bloquee());
+    p.donner_jeu(golf_bloque());
+    t.commande(Commande::commencer);
+    ASSERT_EQ(t.jeu_en_cours, 1);
+    EXPECT_EQ(t.etat, "Réussite Pyramide, pour: Anne Option tournoi, score: 0/52");
+
+    // Pyramide blocked, detection on: its message with the tournament line, then the sheet and Golf.
+    passer_la_pioche_pyramide();
+    ASSERT_EQ(t.jeu_en_cours, 2);
+    ASSERT_EQ(p.messages.size(), 1u);   // nothing refused on the way, only the end
+    EXPECT_EQ(p.messages.back().libelles[1], "        Réussite Pyramide terminée!");
+    EXPECT_EQ(p.messages.back().libelles.back(), "        Option tournoi en cours, score: 0/52.");
+    ASSERT_EQ(p.feuilles.size(), 1u);
+    EXPECT_EQ(texte_feuille(p.feuilles[0]),
+              (std::vector<std::string>{"", "", "", "   Pyramide:       0", "   " + std::string(45, '-'),
+                                        "   Total:          0/52"}));
+    EXPECT_EQ(t.etat, "Réussite Golf, pour: Anne Option tournoi, score: 0/104");
+
+    // Golf blocked: 17 points.
+    for (int i = 0; i < 16; ++i) t.appui_sur({Genre::dos, 0}, bouton_gauche);
+    ASSERT_EQ(t.jeu_en_cours, 3);
+    EXPECT_EQ(p.messages.back().libelles.back(), "        Option tournoi en cours, score: 17/104.");
+    EXPECT_EQ(texte_ligne(p.feuilles.back().back()), "   Total:          17/104");
+
+    // The next five given up with the points they had.
+    for (int k = 3; k <= 7; ++k) {
+        ASSERT_EQ(t.jeu_en_cours, k);
+        t.compte_points = 40;
+        oui();
+        t.commande(Commande::suivante);
+    }
+    ASSERT_EQ(t.jeu_en_cours, 8);
+    EXPECT_FALSE(t.actif(Commande::suivante));
+    EXPECT_EQ(texte_ligne(p.feuilles.back().back()), "   Total:          217/364");
+
+    // "&Terminer" during Impossible: 247 in all, second in the best scores, and in the file.
+    t.compte_points = 30;
+    t.commande(Commande::terminer);
+    EXPECT_EQ(t.score_tournoi, 247);
+    EXPECT_EQ(t.scores_tournoi, (std::array<int, 8>{0, 17, 40, 40, 40, 40, 40, 30}));
+    const auto o = fichier();
+    ASSERT_EQ(o.size(), 196u);
+    EXPECT_EQ(std::string(o.begin() + 26 + 15, o.begin() + 26 + 30), "Anne           ");
+    EXPECT_EQ(o[176 + 2], 247 & 0xff);
+    EXPECT_EQ(o[177 + 2], 0);
+    EXPECT_EQ(std::string(o.begin() + 26 + 135, o.begin() + 26 + 150), "SANS_NOM       ");   // the ninth zero
+    EXPECT_EQ(texte_ligne(p.feuilles.back()[8]), "   Anne            |  247 ");
+    EXPECT_FALSE(t.tournoi_actif);
+    EXPECT_EQ(t.etat, "Bienvenue Anne à Solvane pour Windows.");
+    verifier_menus(true, false, false, false);
+    EXPECT_FALSE(p.question_sans_reponse);
+}
+
+TEST_F(TournoiReel, PyramideQuitteeParReussiteSuivante)
+{
+    // A king at the left of the bottom row: taken alone, one point.
+    std::array<int, 52> jeu = jeu_commencant_par({});
+    std::swap(jeu[21], jeu[12]);
+    p.donner_jeu(jeu);
+    t.commande(Commande::commencer);
+    ASSERT_EQ(t.jeu_en_cours, 1);
+    t.appui_sur({Genre::carte, 12}, bouton_gauche);
+    ASSERT_EQ(t.compte_points, 1);
+    t.commande(Commande::points);
+    EXPECT_EQ(texte_ligne(p.feuilles.back()[3]), "   Pyramide:       1");
+    EXPECT_EQ(t.score_tournoi, 0);   // not entered by looking
+
+    oui();
+    p.donner_jeu(golf_bloque());
+    t.commande(Commande::suivante);
+    EXPECT_EQ(t.scores_tournoi[0], 1);
+    EXPECT_EQ(t.score_tournoi, 1);
+    EXPECT_EQ(texte_feuille(p.feuilles.back()).back(), "   Total:          1/52");
+    ASSERT_EQ(t.jeu_en_cours, 2);
+    EXPECT_EQ(t.etat, "Réussite Golf, pour: Anne Option tournoi, score: 1/104");
+
+    // Golf blocked afterwards: its own 17 added once.
+    for (int i = 0; i < 16; ++i) t.appui_sur({Genre::dos, 0}, bouton_gauche);
+    EXPECT_EQ(t.score_tournoi, 18);
+    EXPECT_EQ(t.scores_tournoi[1], 17);
+    EXPECT_EQ(t.jeu_en_cours, 3);
+}
