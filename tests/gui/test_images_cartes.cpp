@@ -1,0 +1,290 @@
+// The card artwork: every image draws at the card size at 1x and 2x, the suits have their
+// colours, the inverted face is the face with its colours inverted, and a missing or broken
+// file is named by the start-up check.
+
+#include "ui/images_cartes.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+QString repertoire_cartes()
+{
+#ifdef SOLVANE_BIN_DIR
+    const QString copie = QStringLiteral(SOLVANE_BIN_DIR "/cartes");
+    if (QFileInfo::exists(copie + "/dos_5.svg"))
+        return copie;
+#endif
+    // tests/gui/<this file> -> assets/cartes
+    return QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath("../../assets/cartes");
+}
+
+struct Compte {
+    int rouges = 0, noirs = 0, opaques = 0, dessines = 0;
+};
+
+// Counts, inside a margin of `marge` pixels: strongly red pixels, dark pixels, and pixels that
+// differ from the most common colour (what is drawn on the background). Opaque pixels are
+// counted over the whole image.
+Compte compter(const QImage& source, int marge)
+{
+    const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    Compte c;
+    QHash<QRgb, int> frequences;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qAlpha(p) == 255)
+                ++c.opaques;
+            if (x < marge || y < marge || x >= image.width() - marge || y >= image.height() - marge)
+                continue;
+            ++frequences[p];
+            if (qRed(p) > 150 && qGreen(p) < 80 && qBlue(p) < 90)
+                ++c.rouges;
+            if (qRed(p) < 60 && qGreen(p) < 60 && qBlue(p) < 60)
+                ++c.noirs;
+        }
+    int fond = 0, total = 0;
+    for (auto it = frequences.cbegin(); it != frequences.cend(); ++it) {
+        fond = std::max(fond, it.value());
+        total += it.value();
+    }
+    c.dessines = total - fond;
+    return c;
+}
+
+class ImagesCartesTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!QCoreApplication::instance()) {
+            static int argc = 1;
+            static char nom[] = "test_images_cartes";
+            static char* argv[] = {nom, nullptr};
+            static std::unique_ptr<QGuiApplication> application(new QGuiApplication(argc, argv));
+        }
+    }
+
+    // A copy of the card directory that a test may damage.
+    static bool copier(const QString& vers)
+    {
+        const QDir source(repertoire_cartes());
+        for (const QString& nom : source.entryList({"*.svg"}, QDir::Files))
+            if (!QFile::copy(source.filePath(nom), QDir(vers).filePath(nom)))
+                return false;
+        return true;
+    }
+};
+
+TEST_F(ImagesCartesTest, NomsDesFichiers)
+{
+    EXPECT_EQ(ImagesCartes::nom_fichier_face(0), "trefle_01.svg");
+    EXPECT_EQ(ImagesCartes::nom_fichier_face(12), "trefle_13.svg");
+    EXPECT_EQ(ImagesCartes::nom_fichier_face(13), "carreau_01.svg");
+    EXPECT_EQ(ImagesCartes::nom_fichier_face(37), "coeur_12.svg");
+    EXPECT_EQ(ImagesCartes::nom_fichier_face(48), "pique_10.svg");
+    EXPECT_EQ(ImagesCartes::nom_fichier_dos(0), "dos_0.svg");
+    EXPECT_EQ(ImagesCartes::nom_fichier_dos(5), "dos_5.svg");
+    EXPECT_EQ(ImagesCartes::nom_fichier(58), QString());
+}
+
+TEST_F(ImagesCartesTest, LeJeuLivreEstComplet)
+{
+    EXPECT_EQ(ImagesCartes::verifier(repertoire_cartes()), QString());
+}
+
+TEST_F(ImagesCartesTest, ChaqueImageADeLaMatiereA1xEt2x)
+{
+    for (const qreal dpr : {1.0, 2.0}) {
+        SCOPED_TRACE(dpr);
+        ImagesCartes images;
+        ASSERT_TRUE(images.charger(repertoire_cartes(), dpr));
+        EXPECT_EQ(images.taille(), QSize(71, 96));
+        EXPECT_EQ(images.dpr(), dpr);
+        const QSize pixels(int(71 * dpr), int(96 * dpr));
+        for (int i = 0; i < ImagesCartes::nb_images; ++i) {
+            SCOPED_TRACE(ImagesCartes::nom_fichier(i).toStdString());
+            const QPixmap& p = i < 52 ? images.face(i) : images.dos(i - 52);
+            ASSERT_FALSE(p.isNull());
+            EXPECT_EQ(p.size(), pixels);
+            EXPECT_EQ(p.devicePixelRatio(), dpr);
+            EXPECT_EQ(p.deviceIndependentSize(), QSizeF(71, 96));
+            const Compte c = compter(p.toImage(), int(3 * dpr));
+            // the card fills its size (all but the rounded corners) and has a picture on it
+            EXPECT_GT(c.opaques, pixels.width() * pixels.height() * 98 / 100);
+            EXPECT_GT(c.dessines, pixels.width() * pixels.height() / 25);
+        }
+    }
+}
+
+TEST_F(ImagesCartesTest, RougesEtNoirs)
+{
+    ImagesCartes images;
+    ASSERT_TRUE(images.charger(repertoire_cartes(), 1.0));
+    for (int code = 0; code < 52; ++code) {
+        SCOPED_TRACE(code);
+        const Compte c = compter(images.face(code).toImage(), 2);   // inside the border
+        const bool rouge = code >= 13 && code <= 38;
+        if (code % 13 < 10) {
+            // pips and indices in the suit's colour only
+            if (rouge) {
+                EXPECT_GT(c.rouges, 150);
+                EXPECT_EQ(c.noirs, 0);
+            } else {
+                EXPECT_GT(c.noirs, 150);
+                EXPECT_EQ(c.rouges, 0);
+            }
+        } else {
+            // court cards: the suit's colour dominates the robes
+            if (rouge)
+                EXPECT_GT(c.rouges, 2 * c.noirs);
+            else
+                EXPECT_GT(c.noirs, 2 * c.rouges);
+        }
+    }
+}
+
+TEST_F(ImagesCartesTest, FaceInverseeAPleineResolution)
+{
+    for (const qreal dpr : {1.0, 2.0}) {
+        SCOPED_TRACE(dpr);
+        ImagesCartes images;
+        ASSERT_TRUE(images.charger(repertoire_cartes(), dpr));
+        const int code = 37;   // dame de coeur
+        const QPixmap& inversee = images.face_inversee(code);
+        ASSERT_EQ(inversee.size(), images.face(code).size());
+        EXPECT_EQ(inversee.devicePixelRatio(), dpr);
+        const QImage a = images.face(code).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage b = inversee.toImage().convertToFormat(QImage::Format_ARGB32);
+        int differents = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                if (qAlpha(p) != 255)
+                    continue;
+                if (qAlpha(q) != 255 || qRed(q) != 255 - qRed(p) || qGreen(q) != 255 - qGreen(p)
+                    || qBlue(q) != 255 - qBlue(p))
+                    ++differents;
+            }
+        EXPECT_EQ(differents, 0);
+        // the rounded corners stay transparent
+        EXPECT_EQ(qAlpha(b.pixel(0, 0)), 0);
+        // kept: the same pixmap on the next call
+        EXPECT_EQ(images.face_inversee(code).cacheKey(), inversee.cacheKey());
+    }
+}
+
+TEST_F(ImagesCartesTest, PartieInverseeSurUneSurfaceDeRapport2)
+{
+    ImagesCartes images;
+    ASSERT_TRUE(images.charger(repertoire_cartes(), 2.0));
+    const int code = 26;   // as de coeur: white middle of the left strip, red pip in the centre
+    QImage table(200 * 2, 120 * 2, QImage::Format_ARGB32_Premultiplied);
+    table.setDevicePixelRatio(2.0);
+    table.fill(QColor(0, 128, 0));
+    {
+        QPainter peintre(&table);
+        images.dessiner_inverse(peintre, code, QPointF(10, 10), QSizeF(71.0 / 3, 96));
+        images.dessiner_inverse(peintre, code, QPointF(100, 10), QSizeF(71, 48));
+    }
+    const QImage face = images.face(code).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage t = table.convertToFormat(QImage::Format_ARGB32);
+    // Left strip: pixel for pixel the inverted face, right of it the table is untouched.
+    for (int y = 10; y < 180; y += 7)
+        for (int x = 8; x < 44; x += 5) {
+            const QRgb p = face.pixel(x, y), q = t.pixel(20 + x, 20 + y);
+            ASSERT_EQ(qRed(q), 255 - qRed(p)) << x << "," << y;
+            ASSERT_EQ(qBlue(q), 255 - qBlue(p)) << x << "," << y;
+        }
+    EXPECT_EQ(t.pixel(20 + 50, 20 + 96), qRgb(0, 128, 0));
+    // Top half: drawn down to y = 48 logical, table below it.
+    EXPECT_NE(t.pixel(200 + 71, 20 + 94), qRgb(0, 128, 0));
+    EXPECT_EQ(t.pixel(200 + 71, 20 + 98), qRgb(0, 128, 0));
+    // the pip's red is cyan-like once inverted
+    const QRgb centre = t.pixel(200 + 71, 20 + 88);
+    EXPECT_LT(qRed(centre), 100);
+    EXPECT_GT(qGreen(centre), 150);
+}
+
+TEST_F(ImagesCartesTest, FichierManquantNommeParLaVerification)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(copier(dir.path()));
+    ASSERT_EQ(ImagesCartes::verifier(dir.path()), QString());
+    ASSERT_TRUE(QFile::remove(dir.filePath("coeur_12.svg")));
+    EXPECT_EQ(ImagesCartes::verifier(dir.path()), dir.filePath("coeur_12.svg"));
+    ImagesCartes images;
+    EXPECT_FALSE(images.charger(dir.path(), 1.0));
+    EXPECT_EQ(images.fichier_en_defaut(), dir.filePath("coeur_12.svg"));
+    EXPECT_FALSE(images.charge());
+    EXPECT_TRUE(images.face(0).isNull());
+}
+
+TEST_F(ImagesCartesTest, FichiersIllisiblesOuAbimes)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(copier(dir.path()));
+    const struct {
+        const char* nom;
+        QByteArray contenu;
+    } cas[] = {
+        {"dos_3.svg", QByteArray()},                                   // empty
+        {"pique_07.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\""},   // cut short
+        {"trefle_01.svg", "not a picture at all"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const QString fichier = dir.filePath(c.nom);
+        QFile original(fichier);
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+        const QByteArray sauvegarde = original.readAll();
+        original.close();
+        {
+            QFile f(fichier);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(c.contenu);
+        }
+        EXPECT_EQ(ImagesCartes::verifier(dir.path()), fichier);
+        ImagesCartes images;
+        EXPECT_FALSE(images.charger(dir.path(), 1.0));
+        EXPECT_EQ(images.fichier_en_defaut(), fichier);
+        QFile f(fichier);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(sauvegarde);
+    }
+    EXPECT_EQ(ImagesCartes::verifier(dir.path()), QString());
+    // a directory where a file should be
+    ASSERT_TRUE(QFile::remove(dir.filePath("dos_0.svg")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("dos_0.svg"));
+    EXPECT_EQ(ImagesCartes::verifier(dir.path()), dir.filePath("dos_0.svg"));
+    EXPECT_EQ(ImagesCartes::verifier(dir.filePath("absent")),
+              QDir(dir.filePath("absent")).filePath("trefle_01.svg"));
+}
+
+TEST_F(ImagesCartesTest, UnEchecGardeLeJeuDejaCharge)
+{
+    ImagesCartes images;
+    ASSERT_TRUE(images.charger(repertoire_cartes(), 1.0));
+    const qint64 avant = images.face(5).cacheKey();
+    EXPECT_FALSE(images.charger(QStringLiteral("/nonexistent/cartes"), 2.0));
+    EXPECT_TRUE(images.charge());
+    EXPECT_EQ(images.dpr(), 1.0);
+    EXPECT_EQ(images.face(5).cacheKey(), avant);
+}
+
+}  // namespace
