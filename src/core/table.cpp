@@ -252,7 +252,9 @@ void Table::appui_sur(Cible cible, int bouton, double x, double y) { routeur(cib
 
 void Table::routeur(Cible cible, int bouton, double x, double y)
 {
-    if (jeu_en_cours == 0) return;
+    // While the victory animation runs the table has been cleared and reshuffled: nothing on it
+    // belongs to the game just won, and a report would disturb the animation's step counter.
+    if (jeu_en_cours == 0 || timer1_actif) return;
     const RoutinesJeu& r = routines(jeu_en_cours);
     switch (cible.genre) {
     case Genre::carte: r.clic(*this, cible.index, bouton, 0); break;
@@ -325,7 +327,7 @@ void Table::test_cases_libres(double x, double y, int bouton)
 
 void Table::double_clic(double x, double y)
 {
-    if (jeu_en_cours == 0) return;
+    if (jeu_en_cours == 0 || timer1_actif) return;
     const Cible c = cible_en(x, y);
     const RoutinesJeu& r = routines(jeu_en_cours);
     if (c.genre == Genre::carte && r.double_clic) r.double_clic(*this, c.index);

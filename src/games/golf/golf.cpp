@@ -165,9 +165,6 @@ void distribuer_golf(Table& t)
 
 void clic_golf(Table& t, int index, int bouton, int origine_clic)
 {
-    // The victory animation lets events run on a table it has just cleared: the backs it shows are
-    // not a stock and its cards are not in play.
-    if (t.timer1_actif) return;
     if (bouton != bouton_gauche) {
         conseil_golf(t, 1);
         return;

@@ -187,9 +187,6 @@ void distribuer_pyramide(Table& t)
 
 void clic_pyramide(Table& t, int index, int bouton, int origine_clic)
 {
-    // While the victory animation runs the table has been cleared and dealt anew: nothing on it
-    // belongs to this game any more, and a message would disturb the animation's step counter.
-    if (t.timer1_actif) return;
     ClicEnCours clic(t);
     const double W = t.largeur_carte, H = t.hauteur_carte;
 
