@@ -66,38 +66,7 @@ public:
     }
 };
 
-struct TableEspion {
-    PlateformeEspion plateforme;
-    Table table{plateforme};
-    std::string repertoire;
-
-    TableEspion()
-    {
-        static std::atomic<int> compteur{0};
-        repertoire = (std::filesystem::temp_directory_path() /
-                      ("solvane-espion-" + std::to_string(::getpid()) + "-" + std::to_string(compteur++)))
-                         .string();
-        std::filesystem::remove_all(repertoire);
-        std::filesystem::create_directories(repertoire);
-        plateforme.table = &table;
-        plateforme.fichiers.insert(repertoire + "/Solvane.hlp");
-        plateforme.nom_bienvenue = "Anne";
-        table.creer(repertoire, repertoire + "/config");
-        table.activation();
-    }
-    ~TableEspion()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(repertoire, ec);
-    }
-
-    void jouer(int k, const std::array<int, 52>& jeu)
-    {
-        plateforme.donner_jeu(jeu);
-        if (table.jeu_en_cours != 0) plateforme.reponses.push_front(true);
-        table.commande(static_cast<Commande>(static_cast<int>(Commande::pyramide) + k - 1));
-    }
-
+struct TableEspion : TableDeTestAvec<PlateformeEspion> {
     // Presses as the player would: on the middle of the visible top strip of an image, or on the
     // middle of a slot marker (which reaches the game through the empty-slot test).
     void clic_carte(int code, int bouton = bouton_gauche)
@@ -116,39 +85,7 @@ struct TableEspion {
     }
 };
 
-// A Pyramide deck: `places` gives the code at some deck positions; the other positions take the
-// codes left over, in increasing order.
-inline std::array<int, 52> jeu_pyramide(const std::vector<std::pair<int, int>>& places)
-{
-    std::array<int, 52> j;
-    j.fill(-1);
-    std::array<bool, 52> pris{};
-    for (auto [position, code] : places) {
-        if (j[position] != -1 || pris[code]) throw std::invalid_argument("jeu_pyramide: place ou carte en double");
-        j[position] = code;
-        pris[code] = true;
-    }
-    int c = 0;
-    for (int& p : j) {
-        if (p != -1) continue;
-        while (pris[c]) ++c;
-        p = c;
-        pris[c] = true;
-    }
-    return j;
-}
-
 inline DessinInverse inverse_arrondi(const Table& t, int code, double w, double h)
 {
     return {code, std::round(t.carte[code].left), std::round(t.carte[code].top), w, h};
-}
-
-inline bool operator==(const DessinInverse& a, const DessinInverse& b)
-{
-    return a.code == b.code && a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
-}
-
-inline std::ostream& operator<<(std::ostream& o, const DessinInverse& d)
-{
-    return o << "{" << d.code << " @" << d.x << "," << d.y << " " << d.w << "x" << d.h << "}";
 }

@@ -37,26 +37,6 @@ struct PlateformeGolf : FakePlateforme {
     }
 };
 
-// A deck by deck position: the given codes at the given positions, the other codes in increasing
-// order in the other positions.
-std::array<int, 52> jeu_par_positions(const std::vector<std::pair<int, int>>& places)
-{
-    std::array<int, 52> jeu;
-    jeu.fill(-1);
-    std::array<bool, 52> pris{};
-    for (auto [position, code] : places) {
-        jeu[position] = code;
-        pris[code] = true;
-    }
-    int code = 0;
-    for (int& c : jeu) {
-        if (c != -1) continue;
-        while (pris[code]) ++code;
-        c = code++;
-    }
-    return jeu;
-}
-
 // Deck position of the i-th column card to play when the columns are emptied one after the other,
 // each from its bottom card up.
 int position_en_ordre(int i) { return 7 * (4 - i % 5) + i / 5; }
@@ -108,39 +88,13 @@ struct Photo {
     std::string val_points;
 };
 
-bool operator==(const DessinInverse& a, const DessinInverse& b)
-{
-    return a.code == b.code && a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
-}
 
 class Golf : public ::testing::Test {
 protected:
-    PlateformeGolf plateforme;
-    Table t{plateforme};
-    std::string repertoire;
-    double W = 0, H = 0;
-
-    void SetUp() override
-    {
-        static std::atomic<int> compteur{0};
-        repertoire = (std::filesystem::temp_directory_path() /
-                      ("solvane-golf-" + std::to_string(::getpid()) + "-" + std::to_string(compteur++)))
-                         .string();
-        std::filesystem::remove_all(repertoire);
-        std::filesystem::create_directories(repertoire);
-        plateforme.table = &t;
-        plateforme.fichiers.insert(repertoire + "/Solvane.hlp");
-        plateforme.nom_bienvenue = "Anne";
-        t.creer(repertoire, repertoire + "/config");
-        t.activation();
-        W = t.largeur_carte;
-        H = t.hauteur_carte;
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(repertoire, ec);
-    }
+    TableDeTestAvec<PlateformeGolf> d;
+    PlateformeGolf& plateforme = d.plateforme;
+    Table& t = d.table;
+    const double W = t.largeur_carte, H = t.hauteur_carte;
 
     void donner(const std::array<int, 52>& jeu)
     {

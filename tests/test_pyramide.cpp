@@ -13,7 +13,7 @@ struct Pyramide : ::testing::Test {
     PlateformeEspion& p = e.plateforme;
     double W = t.largeur_carte, H = t.hauteur_carte, L = t.largeur_tapis, T = t.hauteur_tapis;
 
-    void donner(const std::vector<std::pair<int, int>>& places) { e.jouer(1, jeu_pyramide(places)); }
+    void donner(const std::vector<std::pair<int, int>>& places) { e.jouer(1, jeu_par_positions(places)); }
     int a_position(int i) const { return t.jeu[i]; }
     double lw() const { return t.libre[1].left; }
     double tw() const { return t.libre[1].top; }
@@ -494,7 +494,7 @@ std::array<int, 52> jeu_bloque(const std::vector<int>& rangee6, std::vector<std:
             places.push_back({position++, c});
             pris[c] = true;
         }
-    return jeu_pyramide(places);
+    return jeu_par_positions(places);
 }
 
 // Turns every stock card, the king of spades taken off alone, the others put onto the waste; the

@@ -46,6 +46,11 @@ Table::Table(Plateforme& p) : plateforme(p), routines(routines_jeu)
     }
     menu_actif.fill(true);
     reglages = reglages_par_defaut();
+    mesurer_images();
+}
+
+void Table::mesurer_images()
+{
     for (auto& i : carte) {
         i.largeur = largeur_carte;
         i.hauteur = hauteur_carte;
@@ -70,14 +75,7 @@ void Table::creer(const std::string& repertoire_programme, const std::string& re
     plateforme.pointeur_occupe(true);
     jeu_en_cours = 0;
     tournoi_actif = false;
-    for (auto& i : carte) {
-        i.largeur = largeur_carte;
-        i.hauteur = hauteur_carte;
-    }
-    for (auto& i : dos) {
-        i.largeur = largeur_carte;
-        i.hauteur = hauteur_carte;
-    }
+    mesurer_images();
     premiere_activation = true;
     chercher_aide(*this, repertoire_programme);
     fichier_reglages = std::make_unique<FichierReglages>(repertoire_programme, repertoire_configuration);

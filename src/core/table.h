@@ -217,4 +217,5 @@ private:
     void routeur(Cible cible, int bouton, double x, double y);
     void test_cases_libres(double x, double y, int bouton);
     void basculer(Commande c, std::int16_t& champ);
+    void mesurer_images();   // card and back images take the card size W x H
 };

@@ -92,19 +92,23 @@ double FakePlateforme::hasard()
     return Plateforme::hasard();
 }
 
-namespace {
-std::string repertoire_temporaire()
+RepertoireTemporaire::RepertoireTemporaire()
 {
     static std::atomic<int> compteur{0};
     auto dir = std::filesystem::temp_directory_path() /
                ("solvane-test-" + std::to_string(::getpid()) + "-" + std::to_string(compteur++));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    return dir.string();
+    chemin = dir.string();
 }
-}  // namespace
 
-TableDeTest::TableDeTest(bool activer) : repertoire(repertoire_temporaire())
+RepertoireTemporaire::~RepertoireTemporaire()
+{
+    std::error_code ec;
+    std::filesystem::remove_all(chemin, ec);
+}
+
+void preparer_table(FakePlateforme& plateforme, Table& table, const std::string& repertoire, bool activer)
 {
     plateforme.table = &table;
     plateforme.fichiers.insert(repertoire + "/Solvane.hlp");
@@ -113,13 +117,7 @@ TableDeTest::TableDeTest(bool activer) : repertoire(repertoire_temporaire())
     if (activer) table.activation();
 }
 
-TableDeTest::~TableDeTest()
-{
-    std::error_code ec;
-    std::filesystem::remove_all(repertoire, ec);
-}
-
-void TableDeTest::jouer(int k, const std::array<int, 52>& jeu)
+void jouer_jeu(FakePlateforme& plateforme, Table& table, int k, const std::array<int, 52>& jeu)
 {
     plateforme.donner_jeu(jeu);
     if (table.jeu_en_cours != 0) plateforme.reponses.push_front(true);
@@ -157,4 +155,25 @@ std::vector<std::string> texte_feuille(const std::vector<LigneFeuille>& lignes)
     std::vector<std::string> v;
     for (const auto& l : lignes) v.push_back(texte_ligne(l));
     return v;
+}
+
+std::array<int, 52> jeu_par_positions(const std::vector<std::pair<int, int>>& places)
+{
+    std::array<int, 52> j;
+    j.fill(-1);
+    std::array<bool, 52> pris{};
+    for (auto [position, code] : places) {
+        if (position < 0 || position > 51 || code < 0 || code > 51 || j[position] != -1 || pris[code])
+            throw std::invalid_argument("jeu_par_positions: place ou carte en double");
+        j[position] = code;
+        pris[code] = true;
+    }
+    int c = 0;
+    for (int& p : j) {
+        if (p != -1) continue;
+        while (pris[c]) ++c;
+        p = c;
+        pris[c] = true;
+    }
+    return j;
 }

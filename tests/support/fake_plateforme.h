@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -82,21 +83,50 @@ public:
     double hasard() override;
 };
 
-// A table ready to play: settings in a fresh temporary directory, window created and activated.
-struct TableDeTest {
-    FakePlateforme plateforme;
-    Table table{plateforme};
-    std::string repertoire;
-
-    explicit TableDeTest(bool activer = true);
-    ~TableDeTest();
-    // Deals game k from the menu with this deck (the abandon question answered "&Oui" if asked).
-    void jouer(int k, const std::array<int, 52>& jeu);
+// A fresh temporary directory, removed with everything in it at the end.
+struct RepertoireTemporaire {
+    RepertoireTemporaire();
+    ~RepertoireTemporaire();
+    RepertoireTemporaire(const RepertoireTemporaire&) = delete;
+    RepertoireTemporaire& operator=(const RepertoireTemporaire&) = delete;
+    std::string chemin;
 };
+
+// Creates the table as the window does, its settings and help file in `repertoire`, the welcome
+// answered "Anne", and activates it when asked.
+void preparer_table(FakePlateforme& plateforme, Table& table, const std::string& repertoire, bool activer);
+// Deals game k from the menu with this deck (the abandon question answered "&Oui" if asked).
+void jouer_jeu(FakePlateforme& plateforme, Table& table, int k, const std::array<int, 52>& jeu);
+
+// A table ready to play on a scripted platform of type P.
+template <class P>
+struct TableDeTestAvec {
+    RepertoireTemporaire temporaire;
+    P plateforme;
+    Table table{plateforme};
+    const std::string repertoire = temporaire.chemin;
+
+    explicit TableDeTestAvec(bool activer = true) { preparer_table(plateforme, table, repertoire, activer); }
+    void jouer(int k, const std::array<int, 52>& jeu) { jouer_jeu(plateforme, table, k, jeu); }
+};
+using TableDeTest = TableDeTestAvec<FakePlateforme>;
+
+// A deck that starts with the given codes, the remaining codes following in increasing order.
+std::array<int, 52> jeu_commencant_par(const std::vector<int>& debut);
+// A deck by deck position: the given codes at the given positions, the other codes in increasing
+// order in the other positions.
+std::array<int, 52> jeu_par_positions(const std::vector<std::pair<int, int>>& places);
 
 // A score-sheet line as fixed-width text: the piece at column n starts at character n - 1.
 std::string texte_ligne(const LigneFeuille& ligne);
 std::vector<std::string> texte_feuille(const std::vector<LigneFeuille>& lignes);
 
-// A deck that starts with the given codes, the remaining codes following in increasing order.
-std::array<int, 52> jeu_commencant_par(const std::vector<int>& debut);
+inline bool operator==(const DessinInverse& a, const DessinInverse& b)
+{
+    return a.code == b.code && a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+inline std::ostream& operator<<(std::ostream& o, const DessinInverse& d)
+{
+    return o << "{" << d.code << " @" << d.x << "," << d.y << " " << d.w << "x" << d.h << "}";
+}
