@@ -1,0 +1,113 @@
+#include "ui/dialogue_message.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+
+namespace {
+
+QFont police_grasse(QWidget* w, qreal points)
+{
+    QFont f = w->font();
+    f.setBold(true);
+    f.setPointSizeF(points);
+    return f;
+}
+
+}  // namespace
+
+DialogueMessage::DialogueMessage(QWidget* fenetre, const std::vector<std::string>& libelles, bool question)
+    : QDialog(fenetre, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setWindowTitle(QStringLiteral("Solvane 1.0"));
+    setModal(true);
+    setFixedSize(356, 120);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    p.setColor(QPalette::WindowText, Qt::black);
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    const QFont texte = police_grasse(this, 10);
+    static const int hauts[5] = {8, 24, 40, 56, 72};
+    for (int i = 0; i < 5; ++i) {
+        auto* l = new QLabel(this);
+        l->setTextFormat(Qt::PlainText);
+        l->setFont(texte);
+        if (i < static_cast<int>(libelles.size())) l->setText(QString::fromStdString(libelles[i]));
+        l->adjustSize();
+        l->move(0, hauts[i]);
+        libelles_[i] = l;
+    }
+
+    const QFont boutons = police_grasse(this, 8);
+    auto bouton = [&](const char* texte_bouton, int gauche) {
+        auto* b = new QPushButton(QString::fromUtf8(texte_bouton), this);
+        b->setFont(boutons);
+        b->setGeometry(gauche, 96, 50, 20);
+        b->setAutoDefault(false);
+        return b;
+    };
+    oui_ = bouton("&Oui", 88);
+    ok_ = bouton("&Ok", 152);
+    non_ = bouton("&Non", 216);
+    connect(oui_, &QPushButton::clicked, this, [this] { fermer(true); });
+    connect(ok_, &QPushButton::clicked, this, [this] { fermer(false); });
+    connect(non_, &QPushButton::clicked, this, [this] { fermer(false); });
+
+    QPushButton* defaut = question ? oui_ : ok_;
+    ok_->setVisible(!question);
+    oui_->setVisible(question);
+    non_->setVisible(question);
+    defaut->setDefault(true);
+    defaut->setFocus();
+}
+
+void DialogueMessage::placer(QWidget* fenetre)
+{
+    if (!fenetre) return;
+    const QRect principale = fenetre->frameGeometry();
+    // The dialog's own frame is not known before it is shown: take the main window's, both have
+    // the same decorations.
+    const int cadre = principale.width() - fenetre->geometry().width();
+    const int gauche = principale.left() + (principale.width() - (width() + cadre)) / 2;
+    const int haut = principale.top() + principale.height() / 4;
+    move(gauche, haut);
+}
+
+bool DialogueMessage::demander(QWidget* fenetre, const std::vector<std::string>& libelles, bool question)
+{
+    DialogueMessage d(fenetre, libelles, question);
+    d.placer(fenetre);
+    d.exec();
+    return d.reponse();
+}
+
+void DialogueMessage::fermer(bool reponse)
+{
+    reponse_ = reponse;
+    par_bouton_ = true;
+    accept();
+}
+
+void DialogueMessage::keyPressEvent(QKeyEvent* e)
+{
+    // No cancel key: Escape does nothing.
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void DialogueMessage::closeEvent(QCloseEvent* e)
+{
+    // Only the buttons close it.
+    if (!par_bouton_) {
+        e->ignore();
+        return;
+    }
+    QDialog::closeEvent(e);
+}

@@ -1,0 +1,44 @@
+// The dialog `message`: up to five lines and either "&Ok" or "&Oui" / "&Non".
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+
+class DialogueMessage : public QDialog {
+    Q_OBJECT
+public:
+    // `libelles`: the labels' texts top to bottom, indent already in front (at most five are shown).
+    DialogueMessage(QWidget* fenetre, const std::vector<std::string>& libelles, bool question);
+
+    // Shows it modally over `fenetre`; true when the player chose "&Oui" (always false after "&Ok").
+    static bool demander(QWidget* fenetre, const std::vector<std::string>& libelles, bool question);
+
+    QLabel* libelle(int i) const { return libelles_[i]; }
+    QPushButton* bouton_oui() const { return oui_; }
+    QPushButton* bouton_ok() const { return ok_; }
+    QPushButton* bouton_non() const { return non_; }
+    bool reponse() const { return reponse_; }
+
+    // Its place over the main window: centred on it, then its top a quarter of the way down.
+    void placer(QWidget* fenetre);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void fermer(bool reponse);
+
+    std::array<QLabel*, 5> libelles_{};
+    QPushButton* oui_ = nullptr;
+    QPushButton* ok_ = nullptr;
+    QPushButton* non_ = nullptr;
+    bool reponse_ = false;
+    bool par_bouton_ = false;
+};

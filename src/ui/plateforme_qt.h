@@ -1,0 +1,46 @@
+// The table core's desktop, in Qt: the dialogs, the beep, the pointer, painting, the pause of the
+// hints, the victory timer, the help viewer and the main window's own commands.
+#pragma once
+
+#include <vector>
+
+#include "core/plateforme.h"
+
+class QEventLoop;
+class QTimer;
+class Tapis;
+
+class PlateformeQt : public Plateforme {
+public:
+    explicit PlateformeQt(Tapis& tapis) : tapis_(tapis) {}
+
+    bool message(const std::vector<std::string>& libelles, bool question) override;
+    void boite(Icone icone, const std::string& titre, const std::string& texte) override;
+    void feuille(const std::vector<LigneFeuille>& lignes) override;
+    bool bienvenue(const std::string& nom_initial, const std::function<bool(const std::string&)>& accepter,
+                   std::string& nom) override;
+    void dosf(Dosf& d) override;
+
+    void bip() override;
+    void pointeur_occupe(bool occupe) override;
+    void repeindre() override;
+    void pause_conseil() override;
+    void attendre_timer1(Table& table) override;
+
+    bool fichier_existe(const std::string& chemin) override;
+    void ouvrir_aide(const std::string& fichier, OuvertureAide ou) override;
+    void fermer_aide() override;
+
+    void reduire() override;
+    void retablir() override;
+    void quitter() override;
+
+    // True while the victory timer runs.
+    bool timer1_en_cours() const { return !boucles_.empty(); }
+
+private:
+    Tapis& tapis_;
+    bool occupe_ = false;
+    QTimer* timer1_ = nullptr;             // made at the first animation, running only during one
+    std::vector<QEventLoop*> boucles_;     // the waits in progress, innermost last
+};

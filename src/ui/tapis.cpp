@@ -1,0 +1,465 @@
+#include "ui/tapis.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QSvgRenderer>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QColor vert_tapis(0, 128, 0);
+const QColor rose_libre(255, 192, 255);
+
+// Exposures this long after one of the program's own dialogs or menus closed are its doing.
+constexpr int delai_apres_dialogue_ms = 300;
+
+// Inside the points frame, where the number `val_points` ends: its designed place, left 68 and
+// 36 wide.
+constexpr int bord_droit_points = 68 + 36;
+
+QString texte(const std::string& s) { return QString::fromStdString(s); }
+
+// The card size W x H: the size of card 0's face, read from its picture without drawing it.
+QSize taille_carte(const QString& repertoire)
+{
+    const QSvgRenderer face(QDir(repertoire).filePath(ImagesCartes::nom_fichier_face(0)));
+    const QSize t = face.isValid() ? face.defaultSize() : QSize();
+    return t.isEmpty() ? QSize(71, 96) : t;
+}
+
+QScreen* ecran_de(const QWidget* w)
+{
+    QScreen* e = w->screen();
+    return e ? e : QGuiApplication::primaryScreen();
+}
+
+// A group frame on the table: an etched line round it, broken at the top-left by its title.
+void peindre_cadre(QPainter& p, const QRect& r, const QString& titre, const QFont& police, const QColor& encre)
+{
+    const QFontMetrics fm(police);
+    const int haut = r.top() + fm.height() / 2;
+    const QRect ligne(r.left(), haut, r.width() - 1, r.bottom() - haut);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QColor(0, 72, 0));
+    p.drawRect(ligne.adjusted(0, 0, -1, -1));
+    p.setPen(QColor(112, 192, 112));
+    p.drawRect(ligne.adjusted(1, 1, 0, 0));
+    if (!titre.isEmpty()) {
+        const int largeur = fm.horizontalAdvance(titre);
+        const QRect zone(r.left() + 7, r.top(), largeur + 4, fm.height());
+        p.fillRect(zone, vert_tapis);
+        p.setFont(police);
+        p.setPen(encre);
+        p.drawText(zone, Qt::AlignCenter, titre);
+    }
+    p.restore();
+}
+
+}  // namespace
+
+// The playing surface: paints the table and passes the presses on. The points frame and its labels
+// are painted here, not widgets, so every press on them reaches the table.
+class SurfaceTapis : public QWidget {
+public:
+    explicit SurfaceTapis(Tapis& tapis) : QWidget(&tapis), tapis_(tapis)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setMouseTracking(false);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        {
+            QPainter p(this);
+            tapis_.peindre_table(p, e->rect());
+        }
+        // The first paint done, the deck is drawn while the player looks at the window.
+        if (!tapis_.images_pretes() && !chargement_prevu_) {
+            chargement_prevu_ = true;
+            QTimer::singleShot(0, &tapis_, [this] { tapis_.images(); });
+        }
+    }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        e->accept();
+        tapis_.appui(e->position(), e->button());
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override
+    {
+        e->accept();
+        tapis_.double_clic(e->position(), e->button());
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
+
+private:
+    Tapis& tapis_;
+    bool chargement_prevu_ = false;
+};
+
+Tapis::Tapis(const QString& repertoire_cartes, const QString& repertoire_programme,
+             const QString& repertoire_configuration, QWidget* parent)
+    : QMainWindow(parent), plateforme_(*this), table_(plateforme_)
+{
+    setWindowTitle(QStringLiteral("Solvane 1.0 pour Windows"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    // The card size is all the window needs to be built; the deck itself is drawn once the window
+    // is on the screen (or as soon as something must show a card).
+    repertoire_cartes_ = repertoire_cartes;
+    taille_carte_ = taille_carte(repertoire_cartes);
+
+    // About 10 points, bold; smaller if the platform's font is too wide for "Points:" and "52/52" to
+    // stand side by side in the frame.
+    police_points_ = font();
+    police_points_.setBold(true);
+    for (qreal taille = 10; taille >= 7; taille -= 0.5) {
+        police_points_.setPointSizeF(taille);
+        const QFontMetrics fm(police_points_);
+        if (12 + fm.horizontalAdvance(QStringLiteral("Points:")) + 3 <=
+            bord_droit_points - fm.horizontalAdvance(QStringLiteral("52/52")))
+            break;
+    }
+    police_titre_ = font();
+    police_titre_.setBold(true);
+
+    surface_ = new SurfaceTapis(*this);
+    setCentralWidget(surface_);
+    choisirb_ = new QPushButton(surface_);
+    melangerb_ = new QPushButton(surface_);
+    for (auto* b : {choisirb_, melangerb_}) {
+        b->hide();
+        b->setAutoDefault(false);
+        b->setFocusPolicy(Qt::TabFocus);
+    }
+    connect(choisirb_, &QPushButton::clicked, this, [this] {
+        table_.appui_sur({Genre::choisirb, 0}, bouton_gauche);
+        apres_evenement();
+    });
+    connect(melangerb_, &QPushButton::clicked, this, [this] {
+        table_.appui_sur({Genre::melangerb, 0}, bouton_gauche);
+        apres_evenement();
+    });
+
+    etat_ = new QLabel(this);
+    etat_->setTextFormat(Qt::PlainText);
+    etat_->setContentsMargins(4, 0, 4, 0);
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->addWidget(etat_, 1);
+
+    construire_menus();
+    dimensionner();
+    move(ecran_de(this)->geometry().topLeft());
+
+    table_.creer(QFile::encodeName(repertoire_programme).toStdString(),
+                 QFile::encodeName(repertoire_configuration).toStdString());
+    synchroniser();
+}
+
+Tapis::~Tapis()
+{
+    if (filtre_installe_ && windowHandle()) windowHandle()->removeEventFilter(this);
+}
+
+QWidget* Tapis::surface() const { return surface_; }
+
+int Tapis::pixel(double v) { return static_cast<int>(std::ceil(v - 1e-6)); }
+
+void Tapis::construire_menus()
+{
+    for (int m = 0; m < nombre_menus; ++m) {
+        menus_[m] = menuBar()->addMenu(QString::fromUtf8(libelle_menu(static_cast<Menu>(m))));
+        connect(menus_[m], &QMenu::aboutToHide, this, [this] { depuis_dialogue_.start(); });
+    }
+    for (const DescriptionCommande& d : descriptions_commandes()) {
+        QMenu* parent = menus_[static_cast<int>(d.menu)];
+        QMenu* dans = parent;
+        if (d.sous_menu_tournoi) {
+            if (!tournoi_) {
+                if (d.separateur_avant) parent->addSeparator();
+                tournoi_ = parent->addMenu(QStringLiteral("T&ournoi"));
+                connect(tournoi_, &QMenu::aboutToHide, this, [this] { depuis_dialogue_.start(); });
+            } else if (d.separateur_avant) {
+                tournoi_->addSeparator();
+            }
+            dans = tournoi_;
+        } else if (d.separateur_avant) {
+            parent->addSeparator();
+        }
+        QAction* a = dans->addAction(QString::fromUtf8(d.libelle));
+        if (*d.raccourci) a->setShortcut(QKeySequence(QString::fromLatin1(d.raccourci)));
+        a->setCheckable(d.a_coche);
+        const Commande c = d.commande;
+        connect(a, &QAction::triggered, this, [this, c] { executer(c); });
+        actions_[static_cast<int>(c)] = a;
+    }
+}
+
+QSize Tapis::taille_fenetre(const QSize& carte, int barre, int hauteur_ecran)
+{
+    const int largeur = static_cast<int>(std::lround(8.1 * carte.width()));
+    int hauteur = static_cast<int>(std::lround(5.1 * carte.height() + barre));
+    if (hauteur > 480 && hauteur_ecran <= 480) hauteur = hauteur_ecran;
+    return {largeur, hauteur};
+}
+
+void Tapis::dimensionner()
+{
+    const QSize carte = taille_carte_;
+
+    // The status bar keeps its designed height of about 25 pixels, or more if its font needs it.
+    const int barre = std::max(25, statusBar()->sizeHint().height());
+    statusBar()->setFixedHeight(barre);
+    setFixedSize(taille_fenetre(carte, barre, ecran_de(this)->geometry().height()));
+    if (layout()) layout()->activate();
+
+    // The client area is the surface and the status bar under it: L its width, T its height less
+    // the status bar's, which is the surface's own height.
+    table_.largeur_carte = carte.width();
+    table_.hauteur_carte = carte.height();
+    table_.largeur_tapis = surface_->width();
+    table_.hauteur_tapis = surface_->height();
+}
+
+void Tapis::synchroniser()
+{
+    for (const DescriptionCommande& d : descriptions_commandes()) {
+        const int i = static_cast<int>(d.commande);
+        QAction* a = actions_[i];
+        a->setEnabled(table_.menu[i].actif);
+        if (d.a_coche) a->setChecked(table_.menu[i].coche);
+    }
+    for (int m = 0; m < nombre_menus; ++m) menus_[m]->menuAction()->setEnabled(table_.menu_actif[m]);
+
+    const QString e = texte(table_.etat);
+    if (etat_->text() != e) etat_->setText(e);
+
+    auto regler = [](QPushButton* w, const BoutonTable& b) {
+        const QString l = texte(b.libelle);
+        if (w->text() != l) w->setText(l);
+        w->setGeometry(pixel(b.left), pixel(b.top), static_cast<int>(std::lround(b.largeur)),
+                       static_cast<int>(std::lround(b.hauteur)));
+        w->setEnabled(b.actif);
+        w->setVisible(b.visible);
+    };
+    regler(choisirb_, table_.choisirb);
+    regler(melangerb_, table_.melangerb);
+    mesurer_points();
+}
+
+void Tapis::mesurer_points()
+{
+    // Both labels are sized to their text: "Points:" from its left, the number right-aligned, so
+    // that it grows leftwards as the points rise.
+    const QFontMetrics fm(police_points_);
+    const double h = fm.height();
+    CadrePoints& c = table_.cadre_points;
+    const double l1 = fm.horizontalAdvance(QStringLiteral("Points:"));
+    const double lv = fm.horizontalAdvance(texte(c.val_points));
+    c.label1[0] = 12;
+    c.label1[1] = 20;
+    c.label1[2] = l1;
+    c.label1[3] = h;
+    c.valeur[0] = bord_droit_points - lv;
+    c.valeur[1] = 20;
+    c.valeur[2] = lv;
+    c.valeur[3] = h;
+}
+
+void Tapis::peindre()
+{
+    synchroniser();
+    surface_->repaint();
+}
+
+void Tapis::apres_evenement()
+{
+    synchroniser();
+    surface_->update();
+}
+
+const ImagesCartes& Tapis::images()
+{
+    if (!images_.charge() && !chargement_tente_) {
+        chargement_tente_ = true;
+        images_.charger(repertoire_cartes_, devicePixelRatioF());
+    }
+    return images_;
+}
+
+void Tapis::peindre_table(QPainter& p, const QRect& zone)
+{
+    p.fillRect(zone, vert_tapis);
+    const QColor encre = palette().color(QPalette::Active, QPalette::WindowText);
+    const auto elements = table_.elements_visibles();
+    const bool avec_cartes = !table_.inverses.empty() || std::any_of(elements.begin(), elements.end(), [](const Cible& c) {
+        return c.genre == Genre::carte || c.genre == Genre::dos;
+    });
+    if (avec_cartes) images();
+    for (const Cible& c : elements) {
+        switch (c.genre) {
+        case Genre::carte: {
+            const Image& i = table_.carte[c.index];
+            p.drawPixmap(QPoint(pixel(i.left), pixel(i.top)), images_.face(c.index));
+            break;
+        }
+        case Genre::dos: {
+            const Image& i = table_.dos[c.index];
+            p.drawPixmap(QPoint(pixel(i.left), pixel(i.top)), images_.dos(table_.design_dos));
+            break;
+        }
+        case Genre::libre: {
+            const Marqueur& m = table_.libre[c.index];
+            if (m.largeur < 2 || m.hauteur < 2) break;
+            p.save();
+            p.setRenderHint(QPainter::Antialiasing);
+            QPen stylo(encre, 1, Qt::DashDotDotLine);
+            p.setPen(stylo);
+            p.setBrush(m.rempli ? QBrush(rose_libre) : Qt::NoBrush);
+            p.drawRoundedRect(QRectF(pixel(m.left) + 0.5, pixel(m.top) + 0.5, std::lround(m.largeur) - 1.0,
+                                     std::lround(m.hauteur) - 1.0),
+                              6, 6);
+            p.restore();
+            break;
+        }
+        case Genre::cadre: {
+            const CadrePoints& f = table_.cadre_points;
+            const QRect r(pixel(f.left), pixel(f.top), static_cast<int>(std::lround(f.largeur)),
+                          static_cast<int>(std::lround(f.hauteur)));
+            peindre_cadre(p, r, texte(f.titre), police_titre_, encre);
+            p.save();
+            p.setFont(police_points_);
+            p.setPen(encre);
+            const auto& a = f.label1;
+            const auto& v = f.valeur;
+            p.drawText(QRectF(r.left() + a[0], r.top() + a[1], a[2] + 1, a[3]), Qt::AlignLeft | Qt::AlignTop,
+                       QStringLiteral("Points:"));
+            p.drawText(QRectF(r.left() + v[0] - 1, r.top() + v[1], v[2] + 1, v[3]), Qt::AlignRight | Qt::AlignTop,
+                       texte(f.val_points));
+            p.restore();
+            break;
+        }
+        default: break;   // the buttons are widgets of their own
+        }
+    }
+    for (const DessinInverse& d : table_.inverses)
+        images_.dessiner_inverse(p, d.code, QPointF(pixel(d.x), pixel(d.y)), QSizeF(d.w, d.h));
+}
+
+void Tapis::appui(const QPointF& position, Qt::MouseButton bouton)
+{
+    int b = 0;
+    switch (bouton) {
+    case Qt::LeftButton: b = bouton_gauche; break;
+    case Qt::RightButton: b = bouton_droit; break;
+    case Qt::MiddleButton: b = bouton_milieu; break;
+    default: return;
+    }
+    table_.appui(position.x(), position.y(), b);
+    apres_evenement();
+}
+
+void Tapis::double_clic(const QPointF& position, Qt::MouseButton bouton)
+{
+    // Only the left button double-clicks; the second press of any other button is a press.
+    if (bouton != Qt::LeftButton) {
+        appui(position, bouton);
+        return;
+    }
+    table_.double_clic(position.x(), position.y());
+    apres_evenement();
+}
+
+void Tapis::executer(Commande c)
+{
+    table_.commande(c);
+    apres_evenement();
+}
+
+void Tapis::debut_dialogue()
+{
+    ++dialogues_;
+}
+
+void Tapis::fin_dialogue()
+{
+    if (dialogues_ > 0) --dialogues_;
+    depuis_dialogue_.start();
+}
+
+bool Tapis::exposition_du_programme() const
+{
+    if (dialogues_ > 0 || QApplication::activePopupWidget() || QApplication::activeModalWidget()) return true;
+    return depuis_dialogue_.isValid() && depuis_dialogue_.elapsed() < delai_apres_dialogue_ms;
+}
+
+bool Tapis::event(QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::WindowActivate:
+        if (table_.premiere_activation) {
+            // The welcome dialog opens from the event loop, once the activation is through.
+            QTimer::singleShot(0, this, [this] {
+                if (!table_.premiere_activation) return;
+                table_.activation();
+                apres_evenement();
+            });
+        } else {
+            table_.activation();
+            apres_evenement();
+        }
+        break;
+    case QEvent::WindowDeactivate: table_.desactivation(); break;
+    default: break;
+    }
+    return QMainWindow::event(e);
+}
+
+void Tapis::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    if (!filtre_installe_ && windowHandle()) {
+        windowHandle()->installEventFilter(this);
+        filtre_installe_ = true;
+    }
+}
+
+bool Tapis::eventFilter(QObject* objet, QEvent* e)
+{
+    // An exposure of the window that the program did not cause (uncovered, restored): the table
+    // is painted again from outside.
+    if (e->type() == QEvent::Expose && objet == windowHandle() && windowHandle()->isExposed() &&
+        !exposition_du_programme()) {
+        table_.repeinte_exterieure();
+        surface_->update();
+    }
+    return QMainWindow::eventFilter(objet, e);
+}
+
+void Tapis::closeEvent(QCloseEvent* e)
+{
+    plateforme_.fermer_aide();
+    QMainWindow::closeEvent(e);
+    if (e->isAccepted()) emit fermee();
+}

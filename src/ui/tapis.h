@@ -1,0 +1,104 @@
+// The main window `Tapis`: the green card table with its menu bar and status bar. It owns the
+// table core, paints it and feeds it the player's presses, double clicks and commands.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QFont>
+#include <QMainWindow>
+#include <QString>
+
+#include <array>
+
+#include "core/table.h"
+#include "ui/images_cartes.h"
+#include "ui/plateforme_qt.h"
+
+class QLabel;
+class QMenu;
+class QPushButton;
+class SurfaceTapis;
+
+class Tapis : public QMainWindow {
+    Q_OBJECT
+public:
+    // repertoire_cartes: the card art; repertoire_programme: where the help file and the settings
+    // file are looked for; repertoire_configuration: the settings' fallback directory.
+    Tapis(const QString& repertoire_cartes, const QString& repertoire_programme,
+          const QString& repertoire_configuration, QWidget* parent = nullptr);
+    ~Tapis() override;
+
+    Table& table() { return table_; }
+    // The card art, drawn at the window's pixel ratio on first use.
+    const ImagesCartes& images();
+    bool images_pretes() const { return images_.charge(); }
+    PlateformeQt& plateforme() { return plateforme_; }
+
+    // The playing surface (the client area above the status bar), in table pixels.
+    QWidget* surface() const;
+    QLabel* etat() const { return etat_; }
+    QAction* action(Commande c) const { return actions_[static_cast<int>(c)]; }
+    QMenu* menu(Menu m) const { return menus_[static_cast<int>(m)]; }
+    QMenu* menu_tournoi() const { return tournoi_; }
+    QPushButton* bouton(Genre g) const { return g == Genre::choisirb ? choisirb_ : melangerb_; }
+
+    // Brings menus, status bar and buttons in line with the table core.
+    void synchroniser();
+    // synchroniser(), then paint the table now.
+    void peindre();
+
+    // Around the program's own dialogs and popups: the window's exposures meanwhile, and just
+    // after, are the program's doing and do not cancel the selected card.
+    void debut_dialogue();
+    void fin_dialogue();
+
+    // Where an image at (left, top) is drawn: the first whole pixel at or after it, the same pixel
+    // the core's hit test starts from.
+    static int pixel(double v);
+    // The window's size for a card of W x H and a status bar `barre` high: 8.1 W wide, 5.1 H plus
+    // the status bar high, or the screen's height on a screen at most 480 pixels high.
+    static QSize taille_fenetre(const QSize& carte, int barre, int hauteur_ecran);
+
+    void peindre_table(class QPainter& p, const QRect& zone);
+
+    // Events of the surface.
+    void appui(const QPointF& position, Qt::MouseButton bouton);
+    void double_clic(const QPointF& position, Qt::MouseButton bouton);
+
+signals:
+    void fermee();
+
+protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* objet, QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void construire_menus();
+    void dimensionner();
+    void executer(Commande c);
+    void apres_evenement();
+    void mesurer_points();
+    bool exposition_du_programme() const;
+
+    ImagesCartes images_;
+    QString repertoire_cartes_;
+    QSize taille_carte_;
+    bool chargement_tente_ = false;
+    PlateformeQt plateforme_;
+    Table table_;
+
+    SurfaceTapis* surface_ = nullptr;
+    QLabel* etat_ = nullptr;
+    QPushButton* choisirb_ = nullptr;
+    QPushButton* melangerb_ = nullptr;
+    std::array<QAction*, nombre_commandes> actions_{};
+    std::array<QMenu*, nombre_menus> menus_{};
+    QMenu* tournoi_ = nullptr;
+    QFont police_points_;   // the two labels of the points frame
+    QFont police_titre_;    // its title
+
+    int dialogues_ = 0;
+    QElapsedTimer depuis_dialogue_;   // since the last of the program's dialogs or popups closed
+    bool filtre_installe_ = false;
+};

@@ -1,0 +1,100 @@
+// A main window for the GUI tests: the real card art, the settings and a help file in a fresh
+// temporary directory, and the welcome of the first activation already done.
+#pragma once
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <functional>
+#include <memory>
+
+#include "ui/tapis.h"
+
+inline QString repertoire_cartes_test()
+{
+#ifdef SOLVANE_BIN_DIR
+    const QString copie = QStringLiteral(SOLVANE_BIN_DIR "/cartes");
+    if (QFileInfo::exists(copie + "/dos_5.svg")) return copie;
+#endif
+    return QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath("../../assets/cartes");
+}
+
+struct FenetreDeTest {
+    QTemporaryDir repertoire;
+    std::unique_ptr<Tapis> tapis;
+
+    explicit FenetreDeTest(bool montrer = true)
+    {
+        QFile aide(repertoire.filePath("Solvane.hlp"));
+        aide.open(QIODevice::WriteOnly);
+        aide.close();
+        tapis = std::make_unique<Tapis>(repertoire_cartes_test(), repertoire.path(),
+                                        repertoire.filePath("config"));
+        tapis->table().premiere_activation = false;
+        if (montrer) {
+            tapis->show();
+            attendre([&] { return tapis->windowHandle() && tapis->windowHandle()->isExposed(); });
+        }
+    }
+
+    Table& table() { return tapis->table(); }
+
+    // Lets events run until `condition` holds (or a few seconds have passed).
+    static bool attendre(const std::function<bool()>& condition, int ms = 3000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!condition() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return condition();
+    }
+
+    // A mouse event on the table surface, as the window system delivers it.
+    void souris(QEvent::Type type, QPointF ou, Qt::MouseButton bouton)
+    {
+        QWidget* s = tapis->surface();
+        const Qt::MouseButtons enfonces = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(bouton);
+        QMouseEvent e(type, ou, s->mapToGlobal(ou), bouton, enfonces, Qt::NoModifier);
+        QApplication::sendEvent(s, &e);
+    }
+    void clic(QPointF ou, Qt::MouseButton bouton = Qt::LeftButton)
+    {
+        souris(QEvent::MouseButtonPress, ou, bouton);
+        souris(QEvent::MouseButtonRelease, ou, bouton);
+    }
+    // What the window system sends for a double click: press, release, double click, release.
+    void double_clic(QPointF ou, Qt::MouseButton bouton = Qt::LeftButton)
+    {
+        clic(ou, bouton);
+        souris(QEvent::MouseButtonDblClick, ou, bouton);
+        souris(QEvent::MouseButtonRelease, ou, bouton);
+    }
+};
+
+// Runs `action` on the modal widget (dialog, message box) once it is shown; gives up after a few
+// seconds.
+inline void quand_modal(const std::function<void(QWidget*)>& action)
+{
+    auto* sonde = new QTimer;
+    auto* depuis = new QElapsedTimer;
+    depuis->start();
+    sonde->setInterval(10);
+    QObject::connect(sonde, &QTimer::timeout, [sonde, depuis, action] {
+        QWidget* w = QApplication::activeModalWidget();
+        const bool pret = w && w->isVisible();
+        if (!pret && depuis->elapsed() < 5000) return;
+        sonde->stop();
+        sonde->deleteLater();
+        delete depuis;
+        if (pret) action(w);
+    });
+    sonde->start();
+}
