@@ -24,11 +24,6 @@ bool jouable(int c, int sommet)
     return !est_roi(sommet) && std::abs(rang_carte(c) - rang_carte(sommet)) == 1;
 }
 
-std::string ligne_tournoi(const Table& t)
-{
-    return "Option tournoi en cours, score: " + std::to_string(t.score_tournoi) + "/104.";
-}
-
 // After the last stock card has been turned, and after every column move once the stock is empty.
 void verifier_fin(Table& t)
 {
@@ -160,7 +155,7 @@ void distribuer_golf(Table& t)
     t.afficher_points();
 
     t.etat = "Réussite Golf, pour: " + t.nom_joueur();
-    if (t.tournoi_actif) t.etat += " Option tournoi, score: " + std::to_string(t.score_tournoi) + "/104";
+    t.etat += marque_tournoi(t, 2);
 }
 
 void clic_golf(Table& t, int index, int bouton, int origine_clic)
@@ -207,14 +202,14 @@ void signaler_golf(Table& t, int code)
         std::vector<std::string> lignes = {
             "Réussite Golf terminée!",
             "Hélas, il reste " + std::to_string(52 - t.compte_points) + " cartes."};
-        if (t.tournoi_actif) lignes.push_back(ligne_tournoi(t));
+        if (t.tournoi_actif) lignes.push_back(ligne_fin_tournoi(t.score_tournoi, 2));
         t.rapporter(true, 8, lignes);
         t.etat = "Réussite Golf terminée.";
         break;
     }
     case 4: {
         std::vector<std::string> lignes = {"Bravo! Réussite Golf Réussie."};
-        if (t.tournoi_actif) lignes.push_back(ligne_tournoi(t));
+        if (t.tournoi_actif) lignes.push_back(ligne_fin_tournoi(t.score_tournoi, 2));
         t.rapporter(true, 8, lignes);
         t.etat = "Réussite Golf terminée.";
         break;

@@ -181,7 +181,7 @@ void distribuer_pyramide(Table& t)
     t.cadre_points.montrer();
 
     t.etat = "Réussite Pyramide, pour: " + t.nom_joueur();
-    if (t.tournoi_actif) t.etat += " Option tournoi, score: 0/52";
+    t.etat += marque_tournoi(t, 1);
     effacer_coup(t);
 }
 
@@ -390,8 +390,7 @@ int chercher_coup_pyramide(Table& t, int mode)
 
 void signaler_pyramide(Table& t, int code)
 {
-    const std::string tournoi =
-        "Option tournoi en cours, score: " + std::to_string(t.score_tournoi) + "/52.";
+    const std::string tournoi = ligne_fin_tournoi(t.score_tournoi, 1);
     switch (code) {
     case 0:
         t.rapporter(false, 3, {"Les cartes que vous avez choisies ne vont pas",
