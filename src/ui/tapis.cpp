@@ -53,12 +53,16 @@ QScreen* ecran_de(const QWidget* w)
 }
 
 // A group frame on the table: an etched line round it, broken at the top-left by its title.
-void peindre_cadre(QPainter& p, const QRect& r, const QString& titre, const QFont& police, const QColor& encre)
+void peindre_cadre(QPainter& p, const QRect& r, const QString& titre, QFont police, const QColor& encre)
 {
+    // A long title takes a smaller font rather than run out of the frame.
+    while (police.pointSizeF() > 7 && QFontMetrics(police).horizontalAdvance(titre) > r.width() - 14)
+        police.setPointSizeF(police.pointSizeF() - 0.5);
     const QFontMetrics fm(police);
     const int haut = r.top() + fm.height() / 2;
     const QRect ligne(r.left(), haut, r.width() - 1, r.bottom() - haut);
     p.save();
+    p.setClipRect(r, Qt::IntersectClip);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QColor(0, 72, 0));
     p.drawRect(ligne.adjusted(0, 0, -1, -1));
@@ -406,6 +410,8 @@ void Tapis::fin_dialogue()
 {
     if (dialogues_ > 0) --dialogues_;
     depuis_dialogue_.start();
+    // The keyboard comes back to the table, even where no window manager gives it back.
+    if (dialogues_ == 0 && isVisible() && !isMinimized() && !isActiveWindow()) activateWindow();
 }
 
 bool Tapis::exposition_du_programme() const
