@@ -23,8 +23,8 @@ QString repertoire_cartes_du_programme()
 
 int main(int argc, char** argv)
 {
-    // The art is checked while the application starts up. This thread is Qt's main thread: it
-    // says so before any other thread uses Qt.
+    // The art is checked while the application and the window start up. This thread is Qt's main
+    // thread: it says so before any other thread uses Qt.
     QThread::currentThread();
     const QString cartes_tot = repertoire_cartes_du_programme();
     std::future<QString> verification;
@@ -36,6 +36,10 @@ int main(int argc, char** argv)
 
     const QString programme = QCoreApplication::applicationDirPath();
     const QString cartes = QDir(programme).filePath(QStringLiteral("cartes"));
+    // The window is built meanwhile; the table itself (settings, help file) is set up once the
+    // window shows, so nothing is touched if the art is missing.
+    Tapis tapis(cartes, programme, QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
+                Tapis::Creation::apres_affichage);
     const QString manque = verification.valid() && cartes == cartes_tot ? verification.get() : ImagesCartes::verifier(cartes);
     if (!manque.isEmpty()) {
         QMessageBox::critical(nullptr, QStringLiteral("Solvane 1.0"),
@@ -44,7 +48,6 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    Tapis tapis(cartes, programme, QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
     QObject::connect(&tapis, &Tapis::fermee, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     tapis.show();
     tapis.activateWindow();

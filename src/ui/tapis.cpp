@@ -122,8 +122,10 @@ private:
 };
 
 Tapis::Tapis(const QString& repertoire_cartes, const QString& repertoire_programme,
-             const QString& repertoire_configuration, QWidget* parent)
-    : QMainWindow(parent), plateforme_(*this), table_(plateforme_)
+             const QString& repertoire_configuration, Creation creation, QWidget* parent)
+    : QMainWindow(parent), repertoire_programme_(repertoire_programme),
+      repertoire_configuration_(repertoire_configuration), creer_a_l_affichage_(creation == Creation::apres_affichage),
+      plateforme_(*this), table_(plateforme_)
 {
     setWindowTitle(QStringLiteral("Solvane 1.0 pour Windows"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -176,9 +178,17 @@ Tapis::Tapis(const QString& repertoire_cartes, const QString& repertoire_program
     dimensionner();
     move(ecran_de(this)->geometry().topLeft());
 
-    table_.creer(QFile::encodeName(repertoire_programme).toStdString(),
-                 QFile::encodeName(repertoire_configuration).toStdString());
+    if (!creer_a_l_affichage_) creer_table();
     synchroniser();
+}
+
+void Tapis::creer_table()
+{
+    if (cree_) return;
+    cree_ = true;
+    table_.creer(QFile::encodeName(repertoire_programme_).toStdString(),
+                 QFile::encodeName(repertoire_configuration_).toStdString());
+    apres_evenement();
 }
 
 Tapis::~Tapis()
@@ -412,6 +422,19 @@ void Tapis::fin_dialogue()
     depuis_dialogue_.start();
     // The keyboard comes back to the table, even where no window manager gives it back.
     if (dialogues_ == 0 && isVisible() && !isMinimized() && !isActiveWindow()) activateWindow();
+    if (dialogues_ == 0 && premiere_activation_en_attente_)
+        QTimer::singleShot(0, this, [this] { premiere_activation(); });
+}
+
+void Tapis::premiere_activation()
+{
+    // Not over one of the program's dialogs (the help file's warning at start): the welcome
+    // follows once it is closed.
+    if (!premiere_activation_en_attente_ || dialogues_ > 0 || QApplication::activeModalWidget()) return;
+    premiere_activation_en_attente_ = false;
+    if (!table_.premiere_activation) return;
+    table_.activation();
+    apres_evenement();
 }
 
 bool Tapis::exposition_du_programme() const
@@ -424,13 +447,11 @@ bool Tapis::event(QEvent* e)
 {
     switch (e->type()) {
     case QEvent::WindowActivate:
+        creer_table();
         if (table_.premiere_activation) {
             // The welcome dialog opens from the event loop, once the activation is through.
-            QTimer::singleShot(0, this, [this] {
-                if (!table_.premiere_activation) return;
-                table_.activation();
-                apres_evenement();
-            });
+            premiere_activation_en_attente_ = true;
+            QTimer::singleShot(0, this, [this] { premiere_activation(); });
         } else {
             table_.activation();
             apres_evenement();
@@ -445,6 +466,10 @@ bool Tapis::event(QEvent* e)
 void Tapis::showEvent(QShowEvent* e)
 {
     QMainWindow::showEvent(e);
+    if (creer_a_l_affichage_ && !creation_prevue_) {
+        creation_prevue_ = true;
+        QTimer::singleShot(0, this, [this] { creer_table(); });
+    }
     if (!filtre_installe_ && windowHandle()) {
         windowHandle()->installEventFilter(this);
         filtre_installe_ = true;

@@ -21,10 +21,16 @@ class SurfaceTapis;
 class Tapis : public QMainWindow {
     Q_OBJECT
 public:
+    // When the table core creates the table (help file, settings, check marks, back design): in
+    // the constructor, or just after the window is first shown, so that the window is on the
+    // screen without waiting for the settings file.
+    enum class Creation { tout_de_suite, apres_affichage };
+
     // repertoire_cartes: the card art; repertoire_programme: where the help file and the settings
     // file are looked for; repertoire_configuration: the settings' fallback directory.
     Tapis(const QString& repertoire_cartes, const QString& repertoire_programme,
-          const QString& repertoire_configuration, QWidget* parent = nullptr);
+          const QString& repertoire_configuration, Creation creation = Creation::tout_de_suite,
+          QWidget* parent = nullptr);
     ~Tapis() override;
 
     Table& table() { return table_; }
@@ -74,6 +80,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    void creer_table();
+    void premiere_activation();
     void construire_menus();
     void dimensionner();
     void executer(Commande c);
@@ -83,6 +91,12 @@ private:
 
     ImagesCartes images_;
     QString repertoire_cartes_;
+    QString repertoire_programme_;
+    QString repertoire_configuration_;
+    bool creer_a_l_affichage_ = false;
+    bool creation_prevue_ = false;
+    bool cree_ = false;
+    bool premiere_activation_en_attente_ = false;
     QSize taille_carte_;
     bool chargement_tente_ = false;
     PlateformeQt plateforme_;

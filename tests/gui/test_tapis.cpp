@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QImage>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,6 +21,7 @@
 
 #include "fenetre_de_test.h"
 #include "games/jeux.h"
+#include "ui/dialogue_bienvenue.h"
 
 namespace {
 
@@ -89,6 +91,60 @@ TEST(Fenetre, TailleDepuisLaCarte)
     EXPECT_TRUE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(w.frameGeometry().topLeft(), w.screen()->geometry().topLeft());
+}
+
+TEST(Fenetre, DemarrageLaTableSeCreeUneFoisAffichee)
+{
+    QTemporaryDir rep;
+    QFile aide(rep.filePath("Solvane.hlp"));
+    aide.open(QIODevice::WriteOnly);
+    aide.close();
+    Tapis w(repertoire_cartes_test(), rep.path(), rep.filePath("config"), Tapis::Creation::apres_affichage);
+    const QString ini = rep.filePath("Solvane.ini");
+    EXPECT_FALSE(QFileInfo::exists(ini));   // nothing is read or written before the window shows
+    EXPECT_EQ(w.table().largeur_tapis, w.width());
+
+    bool accueil = false;
+    quand_modal([&](QWidget* d) {
+        auto* b = qobject_cast<DialogueBienvenue*>(d);
+        ASSERT_NE(b, nullptr);
+        accueil = true;
+        b->nom()->setText(QStringLiteral("Anne"));
+        b->bouton_ok()->click();
+    });
+    w.show();
+    w.activateWindow();
+    EXPECT_TRUE(FenetreDeTest::attendre([&] { return accueil && !w.etat()->text().isEmpty(); }));
+    EXPECT_TRUE(QFileInfo::exists(ini));
+    EXPECT_TRUE(w.action(Commande::sons)->isChecked());
+    EXPECT_EQ(w.etat()->text(), QStringLiteral("Bienvenue Anne à Solvane pour Windows."));
+}
+
+TEST(Fenetre, DemarrageSansAideLAvertissementPuisLAccueil)
+{
+    QTemporaryDir rep;
+    Tapis w(repertoire_cartes_test(), rep.path(), rep.filePath("config"), Tapis::Creation::apres_affichage);
+    std::vector<std::string> vus;
+    std::function<void(QWidget*)> suivant = [&](QWidget* d) {
+        if (auto* b = qobject_cast<QMessageBox*>(d)) {
+            vus.push_back("avertissement");
+            QTimer::singleShot(100, [&, b] {   // the welcome does not come over the warning
+                if (QApplication::activeModalWidget() != b) vus.push_back("par-dessus");
+                b->button(QMessageBox::Ok)->click();
+                quand_modal(suivant);
+            });
+        } else if (auto* a = qobject_cast<DialogueBienvenue*>(d)) {
+            vus.push_back("accueil");
+            a->nom()->setText(QStringLiteral("Anne"));
+            a->bouton_ok()->click();
+        }
+    };
+    quand_modal(suivant);
+    w.show();
+    w.activateWindow();
+    EXPECT_TRUE(FenetreDeTest::attendre([&] { return !w.etat()->text().isEmpty(); }));
+    EXPECT_EQ(vus, (std::vector<std::string>{"avertissement", "accueil"}));
+    EXPECT_FALSE(w.action(Commande::index)->isEnabled());
 }
 
 TEST(Fenetre, RegleDesEcransDe480)
