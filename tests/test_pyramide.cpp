@@ -18,6 +18,14 @@ struct Pyramide : ::testing::Test {
     double lw() const { return t.libre[1].left; }
     double tw() const { return t.libre[1].top; }
     // The card lying turned on the stock goes onto the waste, as the player does it.
+    // The first four stock cards turned and put onto the waste, one after the other.
+    void quatre_sur_le_talon()
+    {
+        for (int k = 0; k < 4; ++k) {
+            e.clic_pioche();
+            poser_tiree_sur_talon();
+        }
+    }
     void poser_tiree_sur_talon()
     {
         const int tiree = t.jeu[t.pioche];
@@ -338,12 +346,7 @@ TEST_F(Pyramide, LaCarteRetourneeVaAuTalonParLesDeuxChemins)
 TEST_F(Pyramide, AnnulerUnRetraitDuSommetDuTalonRefaitLEventail)
 {
     donner(jeu_pioche);
-    e.clic_pioche();
-    poser_tiree_sur_talon();
-    for (int k = 0; k < 3; ++k) {
-        e.clic_pioche();
-        poser_tiree_sur_talon();
-    }
+    quatre_sur_le_talon();
     ASSERT_EQ(t.nb_retournees, 4);
 
     e.clic_carte(10);   // the jack
@@ -375,12 +378,7 @@ TEST_F(Pyramide, AnnulerUnRetraitDuSommetDuTalonRefaitLEventail)
 TEST_F(Pyramide, AnnulerUnRetraitDeLaCarteRetourneeLaRemetSurLaPioche)
 {
     donner(jeu_pioche);
-    e.clic_pioche();
-    poser_tiree_sur_talon();
-    for (int k = 0; k < 3; ++k) {
-        e.clic_pioche();
-        poser_tiree_sur_talon();
-    }
+    quatre_sur_le_talon();
 
     // J♦ from the stock with the 2♠ on top of the waste: nothing in the pyramid is uncovered.
     e.clic_pioche();
@@ -446,12 +444,7 @@ TEST_F(Pyramide, RetournerUneCarteFermeLAnnulation)
 TEST_F(Pyramide, PoserSurLeTalonApresUnRetraitDuTalonFermeLAnnulation)
 {
     donner(jeu_pioche);
-    e.clic_pioche();
-    poser_tiree_sur_talon();
-    for (int k = 0; k < 3; ++k) {
-        e.clic_pioche();
-        poser_tiree_sur_talon();
-    }
+    quatre_sur_le_talon();
     e.clic_pioche();    // the J♦ lies on the stock
     e.clic_carte(10);
     e.clic_carte(40);   // the J♣ with the 2♠ off the top of the waste

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -18,6 +19,15 @@
 #include <memory>
 
 #include "ui/tapis.h"
+
+// A key pressed and released on a widget.
+inline void touche(QWidget* w, int k)
+{
+    QKeyEvent appui(QEvent::KeyPress, k, Qt::NoModifier);
+    QApplication::sendEvent(w, &appui);
+    QKeyEvent relache(QEvent::KeyRelease, k, Qt::NoModifier);
+    QApplication::sendEvent(w, &relache);
+}
 
 inline QString repertoire_cartes_test()
 {

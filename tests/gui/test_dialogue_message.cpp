@@ -13,14 +13,6 @@
 
 namespace {
 
-void touche(QWidget* w, int k)
-{
-    QKeyEvent appui(QEvent::KeyPress, k, Qt::NoModifier);
-    QApplication::sendEvent(w, &appui);
-    QKeyEvent relache(QEvent::KeyRelease, k, Qt::NoModifier);
-    QApplication::sendEvent(w, &relache);
-}
-
 DialogueMessage* dialogue(QWidget* w)
 {
     auto* d = qobject_cast<DialogueMessage*>(w);

@@ -27,6 +27,7 @@
 #include "fake_plateforme.h"
 #include "settings/dosf.h"
 #include "tournament/tournoi.h"
+#include "fenetre_de_test.h"
 #include "ui/aide_qt.h"
 #include "ui/dialogue_bienvenue.h"
 #include "ui/dialogue_dosf.h"
@@ -35,14 +36,6 @@
 #include "ui/images_cartes.h"
 
 namespace {
-
-void touche(QWidget* w, int k)
-{
-    QKeyEvent appui(QEvent::KeyPress, k, Qt::NoModifier);
-    QApplication::sendEvent(w, &appui);
-    QKeyEvent relache(QEvent::KeyRelease, k, Qt::NoModifier);
-    QApplication::sendEvent(w, &relache);
-}
 
 void souris(QWidget* w, QEvent::Type type, QPointF p)
 {
