@@ -1,7 +1,8 @@
 # Solvane: the two set-up commands.
 #   make run   installs what is missing, builds and starts the program
 #   make test  installs what is missing, builds and runs every test
-# Also: make asan (the tests under AddressSanitizer + UndefinedBehaviorSanitizer), make bench.
+# Also: make asan (the tests under AddressSanitizer + UndefinedBehaviorSanitizer), make bench
+# (start-up against a bare Qt window under Xvfb, then the deck's rendering time at 1x and 2x).
 
 BUILD      ?= build
 BUILD_ASAN ?= build-asan
@@ -44,6 +45,7 @@ asan: deps
 
 bench: build
 	./bench/demarrage.sh $(BUILD)
+	QT_QPA_PLATFORM=offscreen ./$(BUILD)/bin/bench_cartes
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN)
