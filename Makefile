@@ -33,7 +33,7 @@ build: deps
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	./$(BUILD)/bin/solvane
+	$(BUILD)/bin/solvane
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
@@ -45,7 +45,7 @@ asan: deps
 
 bench: build
 	./bench/demarrage.sh $(BUILD)
-	QT_QPA_PLATFORM=offscreen ./$(BUILD)/bin/bench_cartes
+	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/bench_cartes
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN)
