@@ -83,6 +83,18 @@ struct TableEspion : TableDeTestAvec<PlateformeEspion> {
         const Image& m = table.libre[i];
         table.appui(m.left + m.largeur / 2, m.top + m.hauteur / 2, bouton);
     }
+    // Pyramide: the card lying turned on the stock goes onto the waste, by a click on the empty
+    // waste's marker or by pairing it with the waste's top card.
+    void poser_tiree_sur_talon()
+    {
+        const int tiree = table.jeu[table.pioche];
+        if (table.nb_retournees == 0) {
+            clic_libre(1);
+        } else {
+            clic_carte(tiree);
+            clic_carte(table.retournees[table.nb_retournees - 1]);
+        }
+    }
 };
 
 inline DessinInverse inverse_arrondi(const Table& t, int code, double w, double h)

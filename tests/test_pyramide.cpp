@@ -23,17 +23,7 @@ struct Pyramide : ::testing::Test {
     {
         for (int k = 0; k < 4; ++k) {
             e.clic_pioche();
-            poser_tiree_sur_talon();
-        }
-    }
-    void poser_tiree_sur_talon()
-    {
-        const int tiree = t.jeu[t.pioche];
-        if (t.nb_retournees == 0) {
-            e.clic_libre(1);
-        } else {
-            e.clic_carte(tiree);
-            e.clic_carte(t.retournees[t.nb_retournees - 1]);
+            e.poser_tiree_sur_talon();
         }
     }
     void expect_en(int code, double x, double y)
@@ -499,13 +489,7 @@ void tout_retourner(TableEspion& e)
     e.clic_carte(51);
     while (t.pioche < 51) {
         e.clic_pioche();
-        const int tiree = t.jeu[t.pioche];
-        if (t.nb_retournees == 0) {
-            e.clic_libre(1);
-        } else {
-            e.clic_carte(tiree);
-            e.clic_carte(t.retournees[t.nb_retournees - 1]);
-        }
+        e.poser_tiree_sur_talon();
     }
     e.clic_pioche();
 }
