@@ -72,16 +72,16 @@ struct TableEspion : TableDeTestAvec<PlateformeEspion> {
     void clic_carte(int code, int bouton = bouton_gauche)
     {
         const Image& c = table.carte[code];
-        table.appui(c.left + 4, c.top + 4, bouton);
+        appuyer(table, c.left + 4, c.top + 4, bouton);
     }
     void clic_pioche(int bouton = bouton_gauche)
     {
-        table.appui(table.dos[0].left + 4, table.dos[0].top + 4, bouton);
+        appuyer(table, table.dos[0].left + 4, table.dos[0].top + 4, bouton);
     }
     void clic_libre(int i, int bouton = bouton_gauche)
     {
         const Image& m = table.libre[i];
-        table.appui(m.left + m.largeur / 2, m.top + m.hauteur / 2, bouton);
+        appuyer(table, m.left + m.largeur / 2, m.top + m.hauteur / 2, bouton);
     }
     // Pyramide: the card lying turned on the stock goes onto the waste, by a click on the empty
     // waste's marker or by pairing it with the waste's top card.

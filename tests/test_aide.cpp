@@ -16,9 +16,9 @@ TEST(Aide, FichierPresent)
     EXPECT_EQ(d.table.fichier_aide, d.repertoire + "/Solvane.hlp");
     for (Commande c : {Commande::index, Commande::regles, Commande::rechercher}) EXPECT_TRUE(d.table.actif(c));
 
-    d.table.commande(Commande::index);
-    d.table.commande(Commande::regles);
-    d.table.commande(Commande::rechercher);
+    executer(d.table, Commande::index);
+    executer(d.table, Commande::regles);
+    executer(d.table, Commande::rechercher);
     using O = OuvertureAide;
     const std::string f = d.repertoire + "/Solvane.hlp";
     EXPECT_EQ(p.aides, (std::vector<std::pair<std::string, O>>{{f, O::sommaire}, {f, O::regles}, {f, O::recherche}}));
@@ -35,7 +35,7 @@ TEST(Aide, FichierAbsent)
         p.nom_bienvenue = "Anne";
         Table t(p);
         p.table = &t;
-        t.creer(rep.string(), (rep / "config").string());
+        creer_tapis(t, rep.string(), (rep / "config").string());
         EXPECT_EQ(p.bips, 1);
         ASSERT_EQ(p.boites.size(), 1u);
         EXPECT_EQ(p.boites[0].icone, Icone::avertissement);
@@ -45,14 +45,14 @@ TEST(Aide, FichierAbsent)
                                          " si vous voulez obtenir de de l'aide sur Solvane 1.0.");
         EXPECT_TRUE(t.fichier_aide.empty());
         for (Commande c : {Commande::index, Commande::regles, Commande::rechercher}) EXPECT_FALSE(t.actif(c));
-        t.activation();
-        t.commande(Commande::index);
-        t.commande(Commande::regles);
-        t.commande(Commande::rechercher);
+        activer_tapis(t);
+        executer(t, Commande::index);
+        executer(t, Commande::regles);
+        executer(t, Commande::rechercher);
         EXPECT_TRUE(p.aides.empty());
         // Start-up went on, and the games work as usual.
         EXPECT_EQ(t.etat, "Bienvenue Anne à Solvane pour Windows.");
-        t.commande(Commande::golf);
+        executer(t, Commande::golf);
         EXPECT_EQ(t.jeu_en_cours, 2);
         EXPECT_EQ(p.boites.size(), 1u);   // said once
     }

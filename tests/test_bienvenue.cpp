@@ -26,7 +26,7 @@ TEST(Bienvenue, NomVideRefuseAvecBipEtMessagePuisAccepte)
     d.table.reglages.sons = 0;   // the refusal beeps whatever the switch says
     p.essais_bienvenue = {"", "", "  Anne  "};
     const int bips = p.bips;
-    d.table.activation();
+    activer_tapis(d.table);
     ASSERT_EQ(p.bienvenues, (std::vector<std::string>{""}));   // first start: the box is empty
     EXPECT_EQ(p.bips - bips, 2);
     ASSERT_EQ(p.boites.size(), 2u);
@@ -39,7 +39,7 @@ TEST(Bienvenue, NomVideRefuseAvecBipEtMessagePuisAccepte)
     EXPECT_FALSE(d.table.premiere_activation);
     EXPECT_FALSE(p.quitte);
     // Later activations ask nothing.
-    d.table.activation();
+    activer_tapis(d.table);
     EXPECT_EQ(p.bienvenues.size(), 1u);
 }
 
@@ -60,7 +60,7 @@ TEST(Bienvenue, NomsCoupesEtSansBlancs)
         SCOPED_TRACE(c.tape);
         TableDeTest d(false);
         d.plateforme.nom_bienvenue = c.tape;
-        d.table.activation();
+        activer_tapis(d.table);
         EXPECT_EQ(d.table.reglages.joueur, c.joueur);
         EXPECT_EQ(d.table.etat, c.etat);
         EXPECT_EQ(depuis_windows_1252(joueur_dans_le_fichier(d.table)), c.joueur);
@@ -73,7 +73,7 @@ TEST(Bienvenue, LeNomGardeEstProposeSansBlancs)
 {
     TableDeTest d(false);
     d.table.reglages.joueur = "  Paul         ";
-    d.table.activation();
+    activer_tapis(d.table);
     EXPECT_EQ(d.plateforme.bienvenues, (std::vector<std::string>{"Paul"}));
 }
 
@@ -84,7 +84,7 @@ TEST(Bienvenue, QuitterNEcritRien)
     const std::string avant = joueur_dans_le_fichier(d.table);
     const int lancements = d.table.reglages.lancements;
     p.nom_bienvenue.reset();
-    d.table.activation();
+    activer_tapis(d.table);
     EXPECT_TRUE(p.quitte);
     EXPECT_EQ(d.table.etat, "");
     EXPECT_EQ(d.table.reglages.joueur, avant);
@@ -96,7 +96,7 @@ TEST(Bienvenue, QuitterNEcritRien)
     TableDeTest e(false);
     e.plateforme.essais_bienvenue = {""};
     e.plateforme.nom_bienvenue.reset();
-    e.table.activation();
+    activer_tapis(e.table);
     EXPECT_EQ(e.plateforme.boites.size(), 1u);
     EXPECT_TRUE(e.plateforme.quitte);
     EXPECT_EQ(e.table.etat, "");

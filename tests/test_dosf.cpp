@@ -32,7 +32,7 @@ protected:
             cadres.push_back(x.choix_provisoire);
             jeu(x);
         };
-        t.commande(Commande::dos);
+        executer(t, Commande::dos);
     }
 };
 
@@ -135,7 +135,7 @@ TEST_F(Choix, OkAppliqueEtEnregistreLeDessin)
         FakePlateforme p2;
         p2.fichiers.insert(d.repertoire + "/Solvane.hlp");
         Table t2(p2);
-        t2.creer(d.repertoire, d.repertoire + "/config");
+        creer_tapis(t2, d.repertoire, d.repertoire + "/config");
         EXPECT_EQ(t2.design_dos, 4);
     }
 

@@ -109,7 +109,7 @@ TEST(Feuille, MenusPointsEtMeilleursScoresGardentLaCarteChoisie)
     Table& t = d.table;
     FakePlateforme& p = d.plateforme;
     EXPECT_FALSE(t.actif(Commande::points));
-    t.commande(Commande::points);   // greyed outside a tournament
+    executer(t, Commande::points);   // greyed outside a tournament
     EXPECT_TRUE(p.feuilles.empty());
 
     t.tournoi_actif = true;
@@ -122,13 +122,13 @@ TEST(Feuille, MenusPointsEtMeilleursScoresGardentLaCarteChoisie)
     t.carte[5].montrer();
     t.choisir(5);
 
-    t.commande(Commande::points);
+    executer(t, Commande::points);
     ASSERT_EQ(p.feuilles.size(), 1u);
     EXPECT_EQ(texte_ligne(p.feuilles[0].back()), "   Total:          37/156");
     ASSERT_EQ(t.inverses.size(), 1u);   // drawn inverted again after the dialog
     EXPECT_EQ(t.choisie, 5);
 
-    t.commande(Commande::meilleurs);
+    executer(t, Commande::meilleurs);
     ASSERT_EQ(p.feuilles.size(), 2u);
     EXPECT_EQ(texte_ligne(p.feuilles[1][3]), " MEILLEURS SCORES");
     EXPECT_EQ(t.jeu_en_cours, 3);

@@ -100,7 +100,7 @@ protected:
     {
         plateforme.donner_jeu(jeu);
         if (t.jeu_en_cours != 0) plateforme.reponses.push_front(true);
-        t.commande(Commande::golf);
+        executer(t, Commande::golf);
         ASSERT_EQ(t.jeu_en_cours, 2);
         oublier_le_passe();
     }
@@ -118,13 +118,13 @@ protected:
         const double x = c.left + W / 2, y = c.top + H / 4;
         const Cible cible = t.cible_en(x, y);
         ASSERT_TRUE(cible.genre == Genre::carte && cible.index == code) << "carte " << code;
-        t.appui(x, y, bouton);
+        appuyer(t, x, y, bouton);
     }
     void piocher(int bouton = bouton_gauche)
     {
         const double x = t.dos[0].left + W / 2, y = t.dos[0].top + H / 2;
         ASSERT_EQ(t.cible_en(x, y).genre, Genre::dos);
-        t.appui(x, y, bouton);
+        appuyer(t, x, y, bouton);
     }
     void piocher(int fois, int bouton) { for (int i = 0; i < fois; ++i) piocher(bouton); }
     void vider_colonnes()
@@ -377,7 +377,7 @@ TEST_F(Golf, LaPiocheJusquAuBout)
         // The table keeps the last position and answers nothing any more.
         const Photo fin = photo();
         cliquer(t.jeu[28]);
-        t.commande(Commande::conseil);
+        executer(t, Commande::conseil);
         attendre_pareil(fin, photo());
         EXPECT_EQ(plateforme.messages.size(), 1u);
         EXPECT_TRUE(plateforme.pauses.empty());
@@ -433,9 +433,9 @@ TEST_F(Golf, Victoire)
 TEST_F(Golf, LesClicsPendantLAnimationNeJouentPas)
 {
     plateforme.pendant_animation = [&](Table& table) {
-        table.appui_sur({Genre::dos, 3}, bouton_gauche);
-        table.appui_sur({Genre::carte, table.jeu[2]}, bouton_gauche);
-        table.appui_sur({Genre::carte, table.jeu[2]}, bouton_droit);
+        appuyer_sur(table, {Genre::dos, 3}, bouton_gauche);
+        appuyer_sur(table, {Genre::carte, table.jeu[2]}, bouton_gauche);
+        appuyer_sur(table, {Genre::carte, table.jeu[2]}, bouton_droit);
     };
     regler(t.reglages.sons, false);
     donner(jeu_gagnant(false));
@@ -490,13 +490,13 @@ TEST_F(Golf, AnnulerUnCoupDeColonne)
         const int joue = t.jeu[position_en_ordre(coups - 1)];
         cliquer(joue);
         ASSERT_EQ(t.choisie, joue);
-        t.commande(Commande::annuler);
+        executer(t, Commande::annuler);
         attendre_pareil(avant, photo());
         EXPECT_FALSE(t.actif(Commande::annuler));
         if (coups == 1) {
             EXPECT_GT(t.carte[joue].ordre, t.carte[t.jeu[21]].ordre);   // covers it again
         }
-        t.commande(Commande::annuler);   // disabled: nothing more to undo
+        executer(t, Commande::annuler);   // disabled: nothing more to undo
         attendre_pareil(avant, photo());
         if (coups == 1) {
             cliquer(t.jeu[21]);   // covered again
@@ -523,7 +523,7 @@ TEST_F(Golf, AnnulerUnTourDePioche)
         piocher();
         EXPECT_EQ(t.choisie, tournee);
         EXPECT_EQ(t.dos[0].visible, tours < 16);
-        t.commande(Commande::annuler);
+        executer(t, Commande::annuler);
         attendre_pareil(avant, photo(), tournee);
         EXPECT_TRUE(t.carte[tournee].visible);   // under the stock back
         EXPECT_EQ(t.carte[tournee].left, t.dos[0].left);
@@ -563,7 +563,7 @@ TEST_F(Golf, LeConseil)
         SCOPED_TRACE(c.nom);
         donner(jeu_par_positions(c.places));
         const Photo avant = photo();
-        t.commande(Commande::conseil);
+        executer(t, Commande::conseil);
         attendre_pareil(avant, photo());
         EXPECT_TRUE(t.inverses.empty());
         EXPECT_EQ(plateforme.bips, 0);
@@ -583,7 +583,7 @@ TEST_F(Golf, PasDeConseilSansCarteLibre)
 {
     donner(jeu_gagnant(false));
     vider_colonnes();
-    t.commande(Commande::conseil);
+    executer(t, Commande::conseil);
     EXPECT_TRUE(plateforme.pauses.empty());
     EXPECT_EQ(conseil_golf(t, 1), 0);
 }
@@ -596,11 +596,11 @@ TEST_F(Golf, LesCheminsDuConseil)
     cliquer(t.jeu[0], bouton_droit);
     cliquer(carreau + six, bouton_milieu);
     piocher(bouton_droit);
-    t.appui(t.largeur_tapis - 2, t.hauteur_tapis / 2, bouton_droit);   // the bare table
-    t.appui(t.cadre_points.left + 2, t.cadre_points.top + 2, bouton_droit);
-    t.appui_sur({Genre::label1, 0}, bouton_droit);
-    t.appui_sur({Genre::val_points, 0}, bouton_droit);
-    t.commande(Commande::conseil);
+    appuyer(t, t.largeur_tapis - 2, t.hauteur_tapis / 2, bouton_droit);   // the bare table
+    appuyer(t, t.cadre_points.left + 2, t.cadre_points.top + 2, bouton_droit);
+    appuyer_sur(t, {Genre::label1, 0}, bouton_droit);
+    appuyer_sur(t, {Genre::val_points, 0}, bouton_droit);
+    executer(t, Commande::conseil);
     attendre_pareil(avant, photo());
     ASSERT_EQ(plateforme.pauses.size(), 8u);
     for (const auto& p : plateforme.pauses) {
@@ -616,9 +616,9 @@ TEST_F(Golf, GaucheSurLaTableNueOuLeCadre)
     cliquer(carreau + six);
     const Photo avant = photo();
     // On the table beside the columns, on the place a played card left in column 0, on the frame.
-    t.appui(t.largeur_tapis - 2, t.hauteur_tapis / 2, bouton_gauche);
-    t.appui(t.libre[0].left + W / 2, t.libre[0].top + 4 * H / 2 + 3 * H / 4, bouton_gauche);
-    t.appui(t.cadre_points.left + 2, t.cadre_points.top + 2, bouton_gauche);
+    appuyer(t, t.largeur_tapis - 2, t.hauteur_tapis / 2, bouton_gauche);
+    appuyer(t, t.libre[0].left + W / 2, t.libre[0].top + 4 * H / 2 + 3 * H / 4, bouton_gauche);
+    appuyer(t, t.cadre_points.left + 2, t.cadre_points.top + 2, bouton_gauche);
     attendre_pareil(avant, photo());
     EXPECT_EQ(plateforme.bips, 0);
     EXPECT_TRUE(plateforme.messages.empty());

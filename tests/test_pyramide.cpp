@@ -130,7 +130,7 @@ TEST_F(Pyramide, UnRoiPartSeulEtLibereCeQuIlCouvrait)
             EXPECT_EQ(t.carte[t.jeu[i]].etat_carte, liberee ? 1 : 0) << i;
         }
 
-        t.commande(Commande::annuler);
+        executer(t, Commande::annuler);
         EXPECT_TRUE(t.carte[51].visible);
         EXPECT_EQ(t.carte[51].etat_carte, 2);
         EXPECT_EQ(t.compte_points, 0);
@@ -166,7 +166,7 @@ TEST_F(Pyramide, UnePaireDe13PartEtSonAnnulationRendLesEtats)
     EXPECT_EQ(t.memo_coup[7], 0);
     EXPECT_TRUE(p.messages.empty());
 
-    t.commande(Commande::annuler);
+    executer(t, Commande::annuler);
     EXPECT_TRUE(t.carte[5].visible && t.carte[6].visible);
     EXPECT_EQ(t.carte[5].etat_carte, 2);
     EXPECT_EQ(t.carte[6].etat_carte, 2);
@@ -176,7 +176,7 @@ TEST_F(Pyramide, UnePaireDe13PartEtSonAnnulationRendLesEtats)
 
     // A second undo has nothing left to take back.
     const auto avant = etats_pyramide();
-    t.commande(Commande::annuler);
+    executer(t, Commande::annuler);
     EXPECT_EQ(etats_pyramide(), avant);
     EXPECT_EQ(t.compte_points, 0);
 }
@@ -270,7 +270,7 @@ TEST_F(Pyramide, UneCarteAMoitieLibreSeMarieASaCouvrante)
     EXPECT_EQ(t.carte[a_position(11)].etat_carte, 1);
     EXPECT_EQ(t.carte[a_position(17)].etat_carte, 1);
 
-    t.commande(Commande::annuler);
+    executer(t, Commande::annuler);
     EXPECT_TRUE(t.carte[3].visible && t.carte[8].visible);
     EXPECT_EQ(t.carte[3].etat_carte, 1);
     EXPECT_EQ(t.carte[8].etat_carte, 2);
@@ -351,7 +351,7 @@ TEST_F(Pyramide, AnnulerUnRetraitDuSommetDuTalonRefaitLEventail)
     EXPECT_EQ(t.carte[39].etat_carte, 2);
     EXPECT_EQ(t.carte[a_position(15)].etat_carte, 1);
 
-    t.commande(Commande::annuler);
+    executer(t, Commande::annuler);
     EXPECT_EQ(t.nb_retournees, 4);
     expect_en(13, lw(), tw());
     expect_en(26, lw(), tw());
@@ -383,7 +383,7 @@ TEST_F(Pyramide, AnnulerUnRetraitDeLaCarteRetourneeLaRemetSurLaPioche)
     EXPECT_EQ(t.dos[0].etat_carte, 2);
     const auto etats = etats_pyramide();
 
-    t.commande(Commande::annuler);
+    executer(t, Commande::annuler);
     EXPECT_EQ(etats_pyramide(), etats);
     EXPECT_EQ(t.pioche, 32);
     EXPECT_EQ(t.dos[0].etat_carte, 0);
@@ -407,7 +407,7 @@ TEST_F(Pyramide, AnnulerUnRetraitDeLaCarteRetourneeLaRemetSurLaPioche)
     EXPECT_EQ(t.memo_coup[7], 0);
     EXPECT_EQ(t.carte[a_position(15)].etat_carte, 1);
     EXPECT_EQ(t.carte[a_position(16)].etat_carte, 1);
-    t.commande(Commande::annuler);
+    executer(t, Commande::annuler);
     EXPECT_TRUE(t.carte[24].visible && t.carte[0].visible);
     EXPECT_EQ(t.pioche, 33);
     EXPECT_EQ(t.dos[0].etat_carte, 0);
@@ -564,7 +564,7 @@ TEST_F(Pyramide, AnnulerAvecLaDerniereCarteLaisseLaPiocheFinie)
     EXPECT_EQ(t.compte_points, 3);
     ASSERT_TRUE(t.actif(Commande::annuler));   // the nine on the waste and the 4♣ still go together
 
-    t.commande(Commande::annuler);
+    executer(t, Commande::annuler);
     EXPECT_EQ(t.pioche, 51);
     EXPECT_EQ(t.dos[0].etat_carte, 0);
     EXPECT_FALSE(t.dos[0].visible);
@@ -599,7 +599,7 @@ TEST_F(Pyramide, LaDerniereCartePriseSurLeTalonNeRevientPasSurLaPioche)
     e.clic_carte(16);   // with the 4♦, from the waste: the stock is not involved
     EXPECT_EQ(t.memo_coup[6], 0);
     EXPECT_EQ(t.memo_coup[7], 1);
-    t.commande(Commande::annuler);
+    executer(t, Commande::annuler);
     EXPECT_EQ(t.dos[0].etat_carte, 2);
     EXPECT_EQ(t.pioche, 51);
     EXPECT_EQ(t.retournees[t.nb_retournees - 1], derniere);
@@ -612,7 +612,7 @@ TEST_F(Pyramide, LeConseilMontreLePremierCoupTrouve)
 {
     donner(jeu_couvrante);
     // Free cards only: the ace with the queen, before the king (the pairs are met first).
-    t.commande(Commande::conseil);
+    executer(t, Commande::conseil);
     ASSERT_EQ(p.pauses.size(), 1u);
     EXPECT_EQ(p.pauses[0].inverses,
               (std::vector<DessinInverse>{inverse_arrondi(t, 0, W, H), inverse_arrondi(t, 11, W, H)}));
@@ -630,7 +630,7 @@ TEST_F(Pyramide, LeConseilMontreLePremierCoupTrouve)
 
     // A right click on the stock or on the bare table asks the same; nothing is played or said.
     e.clic_pioche(bouton_droit);
-    t.appui(L / 2, T - 5, bouton_droit);
+    appuyer(t, L / 2, T - 5, bouton_droit);
     EXPECT_EQ(p.pauses.size(), 4u);
     EXPECT_EQ(p.pauses[3].inverses, p.pauses[1].inverses);
     EXPECT_EQ(t.compte_points, 1);
@@ -644,7 +644,7 @@ TEST_F(Pyramide, SansCoupLeConseilNeMontreRien)
     e.jouer(1, jeu_bloque(rangee_basse));
     e.clic_pioche();
     e.clic_carte(51);
-    t.commande(Commande::conseil);
+    executer(t, Commande::conseil);
     EXPECT_TRUE(p.pauses.empty());
     EXPECT_TRUE(t.inverses.empty());
     EXPECT_TRUE(t.actif(Commande::annuler));   // only the end check closes the undo

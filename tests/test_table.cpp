@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -24,23 +25,25 @@ struct Appel {
 };
 std::vector<Appel> appels;
 
-// The double click exists only in games 3, 4, 5, 7 and 8, as in the real registry.
+// The real rows of the eight games, their routines replaced by recording ones: the dispatch of
+// each game (its backs, slot markers, double click, buttons) is the program's own.
 const RoutinesJeu& routines_enregistreuses(int k)
 {
-    static const RoutinesJeu avec = {
-        [](Table&) { appels.push_back({"distribuer", 0, 0, 0}); },
-        [](Table&, int i, int b, int o) { appels.push_back({"clic", i, b, o}); },
-        [](Table&, int c) { appels.push_back({"double", c, 0, 0}); },
-        [](Table&) { appels.push_back({"conseil", 0, 0, 0}); },
-        [](Table&) { appels.push_back({"annuler", 0, 0, 0}); },
-        [](Table&, int n) { appels.push_back({"bouton", n, 0, 0}); },
-    };
-    static const RoutinesJeu sans = [] {
-        RoutinesJeu r = avec;
-        r.double_clic = nullptr;
-        return r;
+    static const std::array<RoutinesJeu, 8> lignes = [] {
+        std::array<RoutinesJeu, 8> l{};
+        for (int j = 1; j <= 8; ++j) {
+            RoutinesJeu r = routines_jeu(j);
+            r.distribuer = [](Table&) { appels.push_back({"distribuer", 0, 0, 0}); };
+            r.clic = [](Table&, int i, int b, int o) { appels.push_back({"clic", i, b, o}); };
+            if (r.double_clic) r.double_clic = [](Table&, int c) { appels.push_back({"double", c, 0, 0}); };
+            r.conseil = [](Table&) { appels.push_back({"conseil", 0, 0, 0}); };
+            r.annuler = [](Table&) { appels.push_back({"annuler", 0, 0, 0}); };
+            if (r.bouton) r.bouton = [](Table&, int n) { appels.push_back({"bouton", n, 0, 0}); };
+            l[j - 1] = r;
+        }
+        return l;
     }();
-    return (k == 1 || k == 2 || k == 6) ? sans : avec;
+    return lignes[k - 1];
 }
 
 std::ostream& operator<<(std::ostream& o, const Appel& a)
@@ -91,11 +94,11 @@ TEST(Cartes, CodesRangsEtNoms)
 TEST_F(Dispatch, SansJeuRienNeRepond)
 {
     poser_carte(5, 100, 100);
-    t.appui(110, 110, bouton_gauche);
-    t.appui(10, 10, bouton_droit);
-    t.double_clic(110, 110);
-    t.commande(Commande::conseil);
-    t.commande(Commande::annuler);
+    appuyer(t, 110, 110, bouton_gauche);
+    appuyer(t, 10, 10, bouton_droit);
+    double_cliquer(t, 110, 110);
+    executer(t, Commande::conseil);
+    executer(t, Commande::annuler);
     EXPECT_TRUE(appels.empty());
 }
 
@@ -131,15 +134,15 @@ TEST_F(Dispatch, CarteDosEtTableParJeu)
     };
     for (const auto& c : cas) {
         en_jeu(c.jeu);
-        t.appui(210, 210, bouton_gauche);
-        t.double_clic(210, 210);   // never a second card call
-        t.appui(20, 20, bouton_gauche);
-        t.appui(310, 20, bouton_gauche);
-        t.appui(310, 20, bouton_droit);
-        t.appui(20, 20, bouton_milieu);
-        t.appui(500, 400, bouton_droit);
-        t.commande(Commande::conseil);
-        t.commande(Commande::annuler);
+        appuyer(t, 210, 210, bouton_gauche);
+        double_cliquer(t, 210, 210);   // never a second card call
+        appuyer(t, 20, 20, bouton_gauche);
+        appuyer(t, 310, 20, bouton_gauche);
+        appuyer(t, 310, 20, bouton_droit);
+        appuyer(t, 20, 20, bouton_milieu);
+        appuyer(t, 500, 400, bouton_droit);
+        executer(t, Commande::conseil);
+        executer(t, Commande::annuler);
         EXPECT_EQ(appels, c.attendu) << "jeu " << c.jeu;
     }
 }
@@ -149,10 +152,10 @@ TEST_F(Dispatch, UnAppuiVaALImageDuDessus)
     poser_carte(10, 100, 100);
     poser_carte(11, 120, 110);   // covers most of card 10
     en_jeu(1);
-    t.appui(130, 150, bouton_gauche);
-    t.appui(105, 105, bouton_gauche);   // only card 10 there
+    appuyer(t, 130, 150, bouton_gauche);
+    appuyer(t, 105, 105, bouton_gauche);   // only card 10 there
     t.carte[10].devant();
-    t.appui(130, 150, bouton_gauche);
+    appuyer(t, 130, 150, bouton_gauche);
     EXPECT_EQ(appels, (std::vector<Appel>{{"clic", 11, 1, 0}, {"clic", 10, 1, 0}, {"clic", 10, 1, 0}}));
 }
 
@@ -163,10 +166,10 @@ TEST_F(Dispatch, CadreEtLibelles)
     poser_carte(3, 300, 300);   // the frame stays above any card
     for (int jeu : {1, 6, 8}) {
         en_jeu(jeu);
-        t.appui(302, 302, bouton_droit);    // frame
-        t.appui(315, 325, bouton_droit);    // "Points:"
-        t.appui(380, 325, bouton_droit);    // the points
-        t.appui(302, 302, bouton_gauche);   // a left press on the frame does nothing
+        appuyer(t, 302, 302, bouton_droit);    // frame
+        appuyer(t, 315, 325, bouton_droit);    // "Points:"
+        appuyer(t, 380, 325, bouton_droit);    // the points
+        appuyer(t, 302, 302, bouton_gauche);   // a left press on the frame does nothing
         EXPECT_EQ(appels, std::vector<Appel>(3, {"conseil", 0, 0, 0})) << "jeu " << jeu;
     }
 }
@@ -191,7 +194,7 @@ TEST_F(Dispatch, TestDesCasesLibres)
     };
     for (const auto& c : cas) {
         en_jeu(3);
-        t.appui(c.x, c.y, bouton_gauche);
+        appuyer(t, c.x, c.y, bouton_gauche);
         const std::vector<Appel> attendu =
             c.touche ? std::vector<Appel>{{"clic", 2, 1, 3}} : std::vector<Appel>{};
         EXPECT_EQ(appels, attendu) << c.x << "," << c.y;
@@ -218,7 +221,7 @@ TEST_F(Dispatch, OriginesDesCasesLibresParJeu)
     for (const auto& c : cas) {
         t.libre[c.libre].deplacer(200, 200);
         en_jeu(c.jeu);
-        t.appui(235, 240, bouton_gauche);
+        appuyer(t, 235, 240, bouton_gauche);
         t.libre[c.libre].deplacer(-1000, -1000);
         const std::vector<Appel> attendu =
             c.origine < 0 ? std::vector<Appel>{} : std::vector<Appel>{{"clic", c.libre, 1, c.origine}};
@@ -232,7 +235,7 @@ TEST_F(Dispatch, LePremierMarqueurToucheArreteLeTest)
     t.libre[1].deplacer(200, 200);
     t.libre[2].deplacer(200, 200);
     en_jeu(3);
-    t.appui(235, 240, bouton_gauche);
+    appuyer(t, 235, 240, bouton_gauche);
     EXPECT_TRUE(appels.empty());
 }
 
@@ -240,10 +243,10 @@ TEST_F(Dispatch, MenuDesactiveSansEffet)
 {
     en_jeu(1);
     t.activer(Commande::annuler, false);
-    t.commande(Commande::annuler);
+    executer(t, Commande::annuler);
     t.activer(Commande::annuler, true);
     t.activer_menus(false);
-    t.commande(Commande::annuler);
+    executer(t, Commande::annuler);
     EXPECT_TRUE(appels.empty());
 }
 
@@ -293,7 +296,7 @@ TEST(NouvelleDonne, QuestionDAbandon)
     TableDeTest d;
     Table& t = d.table;
     auto& p = d.plateforme;
-    t.commande(Commande::pyramide);
+    executer(t, Commande::pyramide);
     EXPECT_TRUE(p.messages.empty());   // no game in play: no question
     t.jeu_en_cours = 1;
     t.carte[8].deplacer(40, 50);
@@ -301,7 +304,7 @@ TEST(NouvelleDonne, QuestionDAbandon)
     t.inverses.clear();   // as if a dialog had wiped the highlight
     const int bips = p.bips;
     p.reponses = {false};
-    t.commande(Commande::golf);
+    executer(t, Commande::golf);
     ASSERT_EQ(p.messages.size(), 1u);
     EXPECT_TRUE(p.messages[0].question);
     EXPECT_EQ(p.messages[0].libelles,
@@ -313,7 +316,7 @@ TEST(NouvelleDonne, QuestionDAbandon)
     ASSERT_EQ(t.inverses.size(), 1u);
     EXPECT_EQ(t.inverses[0].x, 40);
     p.reponses = {true};
-    t.commande(Commande::golf);
+    executer(t, Commande::golf);
     EXPECT_EQ(t.jeu_en_cours, 2);
     EXPECT_EQ(t.choisie, t.jeu[35]);   // Golf's pile top: the old selection is gone
     EXPECT_TRUE(t.inverses.empty());
@@ -486,13 +489,13 @@ TEST(Interrupteurs, CocheEtOctetsDuFichier)
     };
     for (const Cas c : {Cas{Commande::sons, 16}, Cas{Commande::erreurs, 18}, Cas{Commande::detection, 20}}) {
         EXPECT_TRUE(t.coche(c.c));
-        t.commande(c.c);
+        executer(t, c.c);
         EXPECT_FALSE(t.coche(c.c));
         auto o = octets_du_fichier(chemin);
         ASSERT_EQ(o.size(), 196u);
         EXPECT_EQ(o[c.position], 0x00);
         EXPECT_EQ(o[c.position + 1], 0x00);
-        t.commande(c.c);
+        executer(t, c.c);
         o = octets_du_fichier(chemin);
         EXPECT_EQ(o[c.position], 0xFF);
         EXPECT_EQ(o[c.position + 1], 0xFF);
@@ -508,7 +511,7 @@ TEST(Creation, ChecksSelonLesReglages)
     d.table.reglages.dos_choisi = 4;
     d.table.ecrire_reglages();
     Table t2(d.plateforme);
-    t2.creer(d.repertoire, d.repertoire + "/config");
+    creer_tapis(t2, d.repertoire, d.repertoire + "/config");
     EXPECT_FALSE(t2.coche(Commande::sons));
     EXPECT_TRUE(t2.coche(Commande::erreurs));
     EXPECT_EQ(t2.design_dos, 4);

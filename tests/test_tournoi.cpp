@@ -3,6 +3,7 @@
 // The games are stand-ins that only deal their status-bar line; Golf is played for real at the end.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -29,18 +30,26 @@ void distribuer_factice(Table& t)
 void rien_clic(Table&, int, int, int) {}
 void rien(Table&) {}
 
+// The real rows, each game dealing nothing but its status-bar line.
 const RoutinesJeu& routines_factices(int k)
 {
-    static const RoutinesJeu r[8] = {
-        {distribuer_factice<1>, rien_clic, nullptr, rien, rien, nullptr},
-        {distribuer_factice<2>, rien_clic, nullptr, rien, rien, nullptr},
-        {distribuer_factice<3>, rien_clic, nullptr, rien, rien, nullptr},
-        {distribuer_factice<4>, rien_clic, nullptr, rien, rien, nullptr},
-        {distribuer_factice<5>, rien_clic, nullptr, rien, rien, nullptr},
-        {distribuer_factice<6>, rien_clic, nullptr, rien, rien, nullptr},
-        {distribuer_factice<7>, rien_clic, nullptr, rien, rien, nullptr},
-        {distribuer_factice<8>, rien_clic, nullptr, rien, rien, nullptr},
-    };
+    static const std::array<RoutinesJeu, 8> r = [] {
+        const std::array<void (*)(Table&), 8> donnes = {distribuer_factice<1>, distribuer_factice<2>,
+                                                       distribuer_factice<3>, distribuer_factice<4>,
+                                                       distribuer_factice<5>, distribuer_factice<6>,
+                                                       distribuer_factice<7>, distribuer_factice<8>};
+        std::array<RoutinesJeu, 8> l{};
+        for (int j = 0; j < 8; ++j) {
+            l[j] = routines_jeu(j + 1);
+            l[j].distribuer = donnes[j];
+            l[j].clic = rien_clic;
+            l[j].double_clic = nullptr;
+            l[j].conseil = rien;
+            l[j].annuler = rien;
+            l[j].bouton = nullptr;
+        }
+        return l;
+    }();
     return r[k - 1];
 }
 
@@ -92,10 +101,10 @@ TEST_F(Tournoi, MarquesDeLaBarreDEtat)
 
 TEST_F(Tournoi, CommencerPendantUnePartieDemandeDAbandonner)
 {
-    t.commande(Commande::golf);
+    executer(t, Commande::golf);
     ASSERT_EQ(t.jeu_en_cours, 2);
     non();
-    t.commande(Commande::commencer);
+    executer(t, Commande::commencer);
     EXPECT_FALSE(t.tournoi_actif);
     EXPECT_EQ(t.jeu_en_cours, 2);
     verifier_menus(true, false, false, false);
@@ -105,7 +114,7 @@ TEST_F(Tournoi, CommencerPendantUnePartieDemandeDAbandonner)
     oui();
     t.score_tournoi = 99;   // left from games played outside a tournament
     t.scores_tournoi[1] = 40;
-    t.commande(Commande::commencer);
+    executer(t, Commande::commencer);
     EXPECT_TRUE(t.tournoi_actif);
     EXPECT_EQ(t.jeu_en_cours, 1);
     EXPECT_EQ(t.score_tournoi, 0);
@@ -115,7 +124,7 @@ TEST_F(Tournoi, CommencerPendantUnePartieDemandeDAbandonner)
     EXPECT_EQ(p.messages.size(), 2u);   // only the abandon questions
     EXPECT_EQ(t.etat, "Réussite Pyramide, pour: Anne Option tournoi, score: 0/52");
     // The game items are greyed: a game cannot be chosen in the middle of a tournament.
-    t.commande(Commande::calcul);
+    executer(t, Commande::calcul);
     EXPECT_EQ(t.jeu_en_cours, 1);
 }
 
@@ -123,7 +132,7 @@ TEST_F(Tournoi, CommencerPendantUnePartieDemandeDAbandonner)
 // Impossible: each game's points entered once, the sheet after each, the marks of each deal.
 TEST_F(Tournoi, HuitPartiesParReussiteSuivantePuisTerminer)
 {
-    t.commande(Commande::commencer);
+    executer(t, Commande::commencer);
     const int points[8] = {10, 20, 17, 0, 5, 52, 3, 8};
     int total = 0;
     for (int k = 1; k <= 7; ++k) {
@@ -132,7 +141,7 @@ TEST_F(Tournoi, HuitPartiesParReussiteSuivantePuisTerminer)
         t.compte_points = points[k - 1];
         const std::size_t feuilles = p.feuilles.size();
         oui();
-        t.commande(Commande::suivante);
+        executer(t, Commande::suivante);
         total += points[k - 1];
         // The abandon question, then the sheet with this game's line entered.
         EXPECT_EQ(p.messages.back().libelles[1],
@@ -155,14 +164,14 @@ TEST_F(Tournoi, HuitPartiesParReussiteSuivantePuisTerminer)
     EXPECT_EQ(t.etat, "Réussite Impossible, pour: Anne Option tournoi, score: 107/416");
     // "&Réussite suivante" is greyed during Impossible.
     const std::size_t messages = p.messages.size();
-    t.commande(Commande::suivante);
+    executer(t, Commande::suivante);
     EXPECT_EQ(t.jeu_en_cours, 8);
 
     // "&Terminer" during the last game asks nothing, enters the points, shows the sheet, then the
     // best scores where the total entered, and clears the table.
     t.compte_points = 8;
     t.carte[3].montrer();
-    t.commande(Commande::terminer);
+    executer(t, Commande::terminer);
     EXPECT_EQ(p.messages.size(), messages);
     EXPECT_EQ(t.score_tournoi, 115);
     EXPECT_EQ(t.scores_tournoi[7], 8);
@@ -182,12 +191,12 @@ TEST_F(Tournoi, HuitPartiesParReussiteSuivantePuisTerminer)
 
 TEST_F(Tournoi, ReussiteSuivanteRefuseeLaissePartieEtCarteChoisie)
 {
-    t.commande(Commande::commencer);
+    executer(t, Commande::commencer);
     t.compte_points = 4;
     t.carte[9].montrer();
     t.choisir(9);
     non();
-    t.commande(Commande::suivante);
+    executer(t, Commande::suivante);
     EXPECT_EQ(t.jeu_en_cours, 1);
     EXPECT_EQ(t.score_tournoi, 0);
     EXPECT_EQ(t.scores_tournoi[0], 0);
@@ -199,11 +208,11 @@ TEST_F(Tournoi, ReussiteSuivanteRefuseeLaissePartieEtCarteChoisie)
 TEST_F(Tournoi, TerminerAvantLaDerniere)
 {
     const auto avant = fichier();
-    t.commande(Commande::commencer);
+    executer(t, Commande::commencer);
     for (int k = 1; k <= 4; ++k) {
         t.compte_points = 30;
         oui();
-        t.commande(Commande::suivante);
+        executer(t, Commande::suivante);
     }
     ASSERT_EQ(t.jeu_en_cours, 5);
     t.carte[9].montrer();
@@ -212,7 +221,7 @@ TEST_F(Tournoi, TerminerAvantLaDerniere)
 
     // "&Non": the tournament goes on, the selected card drawn again.
     non();
-    t.commande(Commande::terminer);
+    executer(t, Commande::terminer);
     const MessageVu& q = p.messages.back();
     EXPECT_TRUE(q.question);
     EXPECT_EQ(q.libelles, (std::vector<std::string>{"    ", "    Voulez-vous abandonner le tournoi en cours?"}));
@@ -225,7 +234,7 @@ TEST_F(Tournoi, TerminerAvantLaDerniere)
     // "&Oui": dropped; table cleared, greeting, best scores untouched (120 would have entered).
     const std::size_t feuilles = p.feuilles.size();
     oui();
-    t.commande(Commande::terminer);
+    executer(t, Commande::terminer);
     EXPECT_FALSE(t.tournoi_actif);
     EXPECT_EQ(t.jeu_en_cours, 0);
     EXPECT_EQ(p.feuilles.size(), feuilles);
@@ -236,7 +245,7 @@ TEST_F(Tournoi, TerminerAvantLaDerniere)
     EXPECT_EQ(t.reglages.meilleurs_scores[1], 0);
     EXPECT_EQ(fichier(), avant);
     // A new tournament starts from nothing.
-    t.commande(Commande::commencer);
+    executer(t, Commande::commencer);
     EXPECT_EQ(t.score_tournoi, 0);
     EXPECT_EQ(t.jeu_en_cours, 1);
 }
@@ -245,13 +254,13 @@ TEST_F(Tournoi, TerminerAvantLaDerniere)
 // partie_suivante through finir_partie. Game 8's end closes the tournament and leaves the table.
 TEST_F(Tournoi, FinDesPartiesParElles)
 {
-    t.commande(Commande::commencer);
+    executer(t, Commande::commencer);
     for (int k = 1; k <= 8; ++k) {
         SCOPED_TRACE(k);
         ASSERT_EQ(t.jeu_en_cours, k);
         // The sheet counts the running game's points in its line before they are entered...
         t.compte_points = 6;
-        t.commande(Commande::points);
+        executer(t, Commande::points);
         EXPECT_EQ(texte_ligne(p.feuilles.back()[3 + k - 1]).substr(19), "6");
         // ... and once entered, by the game's end, not twice.
         inscrire_partie(t);
@@ -279,12 +288,12 @@ TEST_F(Tournoi, FinDesPartiesParElles)
 TEST_F(Tournoi, HuitPartiesANullNEntrentPasDansLesMeilleurs)
 {
     const auto avant = fichier();
-    t.commande(Commande::commencer);
+    executer(t, Commande::commencer);
     for (int k = 1; k <= 7; ++k) {
         oui();
-        t.commande(Commande::suivante);
+        executer(t, Commande::suivante);
     }
-    t.commande(Commande::terminer);
+    executer(t, Commande::terminer);
     EXPECT_EQ(t.score_tournoi, 0);
     EXPECT_EQ(texte_ligne(p.feuilles.back().back()), "   Total:          0/416");   // the sheet, last
     EXPECT_EQ(fichier(), avant);
@@ -294,8 +303,8 @@ TEST_F(Tournoi, HuitPartiesANullNEntrentPasDansLesMeilleurs)
 TEST_F(Tournoi, SansPartieLesCommandesSontGrisees)
 {
     verifier_menus(true, false, false, false);
-    t.commande(Commande::suivante);
-    t.commande(Commande::terminer);
+    executer(t, Commande::suivante);
+    executer(t, Commande::terminer);
     EXPECT_TRUE(p.messages.empty());
     EXPECT_TRUE(p.feuilles.empty());
     // Called directly, they do nothing harmful either.
@@ -344,16 +353,16 @@ protected:
     // The tournament at game 2 with `avant` points from game 1.
     void jusqu_au_golf(int avant)
     {
-        t.commande(Commande::commencer);
+        executer(t, Commande::commencer);
         t.compte_points = avant;
         oui();
         p.donner_jeu(golf_bloque());
-        t.commande(Commande::suivante);
+        executer(t, Commande::suivante);
         ASSERT_EQ(t.jeu_en_cours, 2);
     }
     void retourner_pioche(int n)
     {
-        for (int i = 0; i < n; ++i) t.appui_sur({Genre::dos, 0}, bouton_gauche);
+        for (int i = 0; i < n; ++i) appuyer_sur(t, {Genre::dos, 0}, bouton_gauche);
     }
 };
 
@@ -377,14 +386,14 @@ TEST_F(TournoiGolf, BloqueAvecDetection)
     EXPECT_EQ(t.etat, "Réussite Solitaire, pour: Anne Option tournoi, score: 31/156");
     // Given up at once, Solitaire adds nothing: the total stays.
     oui();
-    t.commande(Commande::suivante);
+    executer(t, Commande::suivante);
     EXPECT_EQ(t.score_tournoi, 31);
     EXPECT_EQ(texte_ligne(p.feuilles.back().back()), "   Total:          31/156");
 }
 
 TEST_F(TournoiGolf, BloqueSansDetectionPuisReussiteSuivante)
 {
-    t.commande(Commande::detection);   // off
+    executer(t, Commande::detection);   // off
     ASSERT_FALSE(t.detection());
     jusqu_au_golf(0);
     retourner_pioche(16);
@@ -392,11 +401,11 @@ TEST_F(TournoiGolf, BloqueSansDetectionPuisReussiteSuivante)
     EXPECT_EQ(t.compte_points, 17);
     EXPECT_EQ(t.score_tournoi, 0);
     // The sheet shows the running game's points before they are entered.
-    t.commande(Commande::points);
+    executer(t, Commande::points);
     EXPECT_EQ(texte_ligne(p.feuilles.back()[4]), "   Golf:           17");
     EXPECT_EQ(derniere_ligne_feuille(), "   Total:          17/104");
     oui();
-    t.commande(Commande::suivante);
+    executer(t, Commande::suivante);
     EXPECT_EQ(t.scores_tournoi[1], 17);
     EXPECT_EQ(t.score_tournoi, 17);
     EXPECT_EQ(derniere_ligne_feuille(), "   Total:          17/104");
@@ -448,12 +457,12 @@ protected:
     void passer_la_pioche_pyramide()
     {
         for (int i = 0; i < 24; ++i) {
-            t.appui_sur({Genre::dos, 0}, bouton_gauche);
+            appuyer_sur(t, {Genre::dos, 0}, bouton_gauche);
             if (i == 0)
                 routines_jeu(1).clic(t, 1, bouton_gauche, 1);
             else if (i < 23) {
-                t.appui_sur({Genre::carte, t.jeu[28 + i]}, bouton_gauche);
-                t.appui_sur({Genre::carte, t.jeu[28 + i - 1]}, bouton_gauche);
+                appuyer_sur(t, {Genre::carte, t.jeu[28 + i]}, bouton_gauche);
+                appuyer_sur(t, {Genre::carte, t.jeu[28 + i - 1]}, bouton_gauche);
             }
         }
     }
@@ -463,7 +472,7 @@ TEST_F(TournoiReel, TournoiCompletJusquAuxMeilleursScores)
 {
     p.donner_jeu(pyramide_bloquee());
     p.donner_jeu(golf_bloque());
-    t.commande(Commande::commencer);
+    executer(t, Commande::commencer);
     ASSERT_EQ(t.jeu_en_cours, 1);
     EXPECT_EQ(t.etat, "Réussite Pyramide, pour: Anne Option tournoi, score: 0/52");
 
@@ -480,7 +489,7 @@ TEST_F(TournoiReel, TournoiCompletJusquAuxMeilleursScores)
     EXPECT_EQ(t.etat, "Réussite Golf, pour: Anne Option tournoi, score: 0/104");
 
     // Golf blocked: 17 points.
-    for (int i = 0; i < 16; ++i) t.appui_sur({Genre::dos, 0}, bouton_gauche);
+    for (int i = 0; i < 16; ++i) appuyer_sur(t, {Genre::dos, 0}, bouton_gauche);
     ASSERT_EQ(t.jeu_en_cours, 3);
     EXPECT_EQ(p.messages.back().libelles.back(), "        Option tournoi en cours, score: 17/104.");
     EXPECT_EQ(texte_ligne(p.feuilles.back().back()), "   Total:          17/104");
@@ -490,7 +499,7 @@ TEST_F(TournoiReel, TournoiCompletJusquAuxMeilleursScores)
         ASSERT_EQ(t.jeu_en_cours, k);
         t.compte_points = 40;
         oui();
-        t.commande(Commande::suivante);
+        executer(t, Commande::suivante);
     }
     ASSERT_EQ(t.jeu_en_cours, 8);
     EXPECT_FALSE(t.actif(Commande::suivante));
@@ -498,7 +507,7 @@ TEST_F(TournoiReel, TournoiCompletJusquAuxMeilleursScores)
 
     // "&Terminer" during Impossible: 247 in all, second in the best scores, and in the file.
     t.compte_points = 30;
-    t.commande(Commande::terminer);
+    executer(t, Commande::terminer);
     EXPECT_EQ(t.score_tournoi, 247);
     EXPECT_EQ(t.scores_tournoi, (std::array<int, 8>{0, 17, 40, 40, 40, 40, 40, 30}));
     const auto o = fichier();
@@ -520,17 +529,17 @@ TEST_F(TournoiReel, PyramideQuitteeParReussiteSuivante)
     std::array<int, 52> jeu = jeu_commencant_par({});
     std::swap(jeu[21], jeu[12]);
     p.donner_jeu(jeu);
-    t.commande(Commande::commencer);
+    executer(t, Commande::commencer);
     ASSERT_EQ(t.jeu_en_cours, 1);
-    t.appui_sur({Genre::carte, 12}, bouton_gauche);
+    appuyer_sur(t, {Genre::carte, 12}, bouton_gauche);
     ASSERT_EQ(t.compte_points, 1);
-    t.commande(Commande::points);
+    executer(t, Commande::points);
     EXPECT_EQ(texte_ligne(p.feuilles.back()[3]), "   Pyramide:       1");
     EXPECT_EQ(t.score_tournoi, 0);   // not entered by looking
 
     oui();
     p.donner_jeu(golf_bloque());
-    t.commande(Commande::suivante);
+    executer(t, Commande::suivante);
     EXPECT_EQ(t.scores_tournoi[0], 1);
     EXPECT_EQ(t.score_tournoi, 1);
     EXPECT_EQ(texte_feuille(p.feuilles.back()).back(), "   Total:          1/52");
@@ -538,7 +547,7 @@ TEST_F(TournoiReel, PyramideQuitteeParReussiteSuivante)
     EXPECT_EQ(t.etat, "Réussite Golf, pour: Anne Option tournoi, score: 1/104");
 
     // Golf blocked afterwards: its own 17 added once.
-    for (int i = 0; i < 16; ++i) t.appui_sur({Genre::dos, 0}, bouton_gauche);
+    for (int i = 0; i < 16; ++i) appuyer_sur(t, {Genre::dos, 0}, bouton_gauche);
     EXPECT_EQ(t.score_tournoi, 18);
     EXPECT_EQ(t.scores_tournoi[1], 17);
     EXPECT_EQ(t.jeu_en_cours, 3);

@@ -175,9 +175,9 @@ TEST_F(Victoire, LesClicsPendantLAnimationNeFontRien)
         e.clic_libre(0);
         e.clic_carte(suivant[2]);            // a face-up card of the animation
         e.clic_carte(suivant[2], bouton_droit);
-        table.appui(L / 2, T / 2, bouton_droit);
-        table.commande(Commande::conseil);   // the menus are off
-        table.commande(Commande::pyramide);
+        appuyer(table, L / 2, T / 2, bouton_droit);
+        executer(table, Commande::conseil);   // the menus are off
+        executer(table, Commande::pyramide);
     };
     gagner(e, jeu);
     for (int d = 0; d < 52; ++d) EXPECT_EQ(t.carte[suivant[d]].visible, d < 20) << d;

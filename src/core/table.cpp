@@ -3,13 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "games/jeux.h"
-#include "settings/aide.h"
-#include "settings/bienvenue.h"
-#include "settings/dosf.h"
-#include "tournament/tournoi.h"
-
-Table::Table(Plateforme& p) : plateforme(p), routines(routines_jeu)
+Table::Table(Plateforme& p) : plateforme(p)
 {
     for (int i = 0; i < 52; ++i) {
         carte[i].table_ = this;
@@ -70,109 +64,13 @@ void Table::ecrire_reglages()
 
 // ---------------------------------------------------------------- window events
 
-void Table::creer(const std::string& repertoire_programme, const std::string& repertoire_configuration)
-{
-    plateforme.pointeur_occupe(true);
-    jeu_en_cours = 0;
-    tournoi_actif = false;
-    mesurer_images();
-    premiere_activation = true;
-    chercher_aide(*this, repertoire_programme);
-    fichier_reglages = std::make_unique<FichierReglages>(repertoire_programme, repertoire_configuration);
-    reglages = fichier_reglages->lire_reglages();
-    cocher(Commande::sons, sons());
-    cocher(Commande::erreurs, erreurs());
-    cocher(Commande::detection, detection());
-    design_dos = reglages.dos_choisi <= 5 ? reglages.dos_choisi : 1;
-    choisie = aucune_carte;
-    plateforme.pointeur_occupe(false);
-}
-
-void Table::activation()
-{
-    if (premiere_activation) {
-        for (auto& m : libre) {
-            m.largeur = largeur_carte;
-            m.hauteur = hauteur_carte;
-        }
-        premiere_activation = false;
-        accueillir_joueur(*this);
-        return;
-    }
-    fenetre_inactive = false;
-}
-
 void Table::desactivation() { fenetre_inactive = true; }
 
 void Table::repeinte_exterieure()
 {
-    if (choisie != aucune_carte && jeu_en_cours != 2 && !fenetre_inactive) {
+    if (choisie != aucune_carte && choisie_selection() && !fenetre_inactive) {
         carte[choisie].redessiner();
         choisie = aucune_carte;
-    }
-}
-
-void Table::basculer(Commande c, std::int16_t& champ)
-{
-    if (coche(c)) {
-        cocher(c, false);
-        champ = 0;
-    } else {
-        cocher(c, true);
-        champ = -1;
-    }
-    ecrire_reglages();
-}
-
-void Table::commande(Commande c)
-{
-    if (!actif(c) || !menu_actif[static_cast<int>(description(c).menu)]) return;
-    switch (c) {
-    case Commande::pyramide:
-    case Commande::golf:
-    case Commande::solitaire:
-    case Commande::champ:
-    case Commande::quatre_coins:
-    case Commande::calcul:
-    case Commande::trois_tirages:
-    case Commande::impossible:
-        nouvelle_partie(static_cast<int>(c) - static_cast<int>(Commande::pyramide) + 1);
-        break;
-    case Commande::commencer: commencer_tournoi(*this); break;
-    case Commande::suivante: suivante_tournoi(*this); break;
-    case Commande::terminer: terminer_tournoi(*this); break;
-    case Commande::quitter:
-        plateforme.fermer_aide();
-        plateforme.quitter();
-        break;
-    case Commande::annuler:
-        if (jeu_en_cours != 0) routines(jeu_en_cours).annuler(*this);
-        break;
-    case Commande::conseil:
-        if (jeu_en_cours >= 1 && jeu_en_cours <= 6) routines(jeu_en_cours).conseil(*this);
-        break;
-    case Commande::points:
-        afficher_feuille(*this);
-        reinverser_choisie();
-        break;
-    case Commande::meilleurs: {
-        const int garde = jeu_en_cours;
-        jeu_en_cours = 0;
-        afficher_feuille(*this);
-        jeu_en_cours = garde;
-        reinverser_choisie();
-        break;
-    }
-    case Commande::dos: choisir_dos(*this); break;
-    case Commande::erreurs: basculer(c, reglages.erreurs); break;
-    case Commande::sons: basculer(c, reglages.sons); break;
-    case Commande::detection: basculer(c, reglages.detection); break;
-    case Commande::reduire: plateforme.reduire(); break;
-    case Commande::retablir: plateforme.retablir(); break;
-    case Commande::index: ouvrir_aide(*this, OuvertureAide::sommaire); break;
-    case Commande::regles: ouvrir_aide(*this, OuvertureAide::regles); break;
-    case Commande::rechercher: ouvrir_aide(*this, OuvertureAide::recherche); break;
-    case Commande::nombre: break;
     }
 }
 
@@ -244,93 +142,6 @@ Cible Table::cible_en(double x, double y) const
     return {Genre::table, 0};
 }
 
-void Table::appui(double x, double y, int bouton) { appui_sur(cible_en(x, y), bouton, x, y); }
-
-void Table::appui_sur(Cible cible, int bouton, double x, double y) { routeur(cible, bouton, x, y); }
-
-void Table::routeur(Cible cible, int bouton, double x, double y)
-{
-    // While the victory animation runs the table has been cleared and reshuffled: nothing on it
-    // belongs to the game just won, and a report would disturb the animation's step counter.
-    if (jeu_en_cours == 0 || timer1_actif) return;
-    const RoutinesJeu& r = routines(jeu_en_cours);
-    switch (cible.genre) {
-    case Genre::carte: r.clic(*this, cible.index, bouton, 0); break;
-    case Genre::dos:
-        switch (jeu_en_cours) {
-        case 2: r.clic(*this, cible.index, bouton, 2); break;
-        case 3:
-        case 4:
-            if (cible.index == 0 || bouton == bouton_droit) r.clic(*this, cible.index, bouton, 1);
-            break;
-        case 7: break;
-        default: r.clic(*this, cible.index, bouton, 1); break;
-        }
-        break;
-    case Genre::table:
-        if (bouton == bouton_droit)
-            r.conseil(*this);
-        else if (bouton == bouton_gauche && jeu_en_cours != 2 && jeu_en_cours != 7)
-            test_cases_libres(x, y, bouton);
-        break;
-    case Genre::cadre:
-    case Genre::val_points:
-    case Genre::label1:
-        if (bouton == bouton_droit) r.conseil(*this);
-        break;
-    case Genre::choisirb:
-    case Genre::melangerb:
-        if (bouton == bouton_gauche && r.bouton) {
-            const BoutonTable& b = cible.genre == Genre::choisirb ? choisirb : melangerb;
-            if (b.actif) r.bouton(*this, cible.genre == Genre::choisirb ? 1 : 2);
-        }
-        break;
-    case Genre::libre: break;
-    }
-}
-
-namespace {
-// The origin a game gives to a left press on slot marker i, or -1 when the game has no use for it.
-int origine_case_libre(int jeu, int i)
-{
-    switch (jeu) {
-    case 1: return 1;
-    case 3: return i == 0 ? 2 : (i >= 2 && i <= 5) ? 3 : (i >= 6 && i <= 12) ? 4 : -1;
-    case 4: return i == 0 ? 2 : (i >= 2 && i <= 5) ? 3 : (i >= 7 && i <= 10) ? 4 : -1;
-    case 5:
-        if (i == 1) return 4;
-        if (i == 2 || i == 4 || i == 8 || i == 10) return 3;
-        if (i == 3 || i == 5 || i == 6 || i == 7 || i == 9) return 2;
-        return -1;
-    case 6: return (i >= 1 && i <= 4) ? 2 : -1;
-    case 8: return i == 1 ? 2 : (i >= 2 && i <= 5) ? 3 : (i >= 7 && i <= 10) ? 4 : -1;
-    default: return -1;
-    }
-}
-}  // namespace
-
-void Table::test_cases_libres(double x, double y, int bouton)
-{
-    const double W = largeur_carte, H = hauteur_carte;
-    for (int i = 0; i <= 12; ++i) {
-        const double l = libre[i].left, t = libre[i].top;
-        // The lower edge rises by a tenth of the marker's top: kept as the game has always had it.
-        if (l + 0.05 * W <= x && x <= l + 0.95 * W && t + 0.05 * H <= y && y <= 0.9 * t + 0.95 * H) {
-            const int origine = origine_case_libre(jeu_en_cours, i);
-            if (origine >= 0) routines(jeu_en_cours).clic(*this, i, bouton, origine);
-            return;
-        }
-    }
-}
-
-void Table::double_clic(double x, double y)
-{
-    if (jeu_en_cours == 0 || timer1_actif) return;
-    const Cible c = cible_en(x, y);
-    const RoutinesJeu& r = routines(jeu_en_cours);
-    if (c.genre == Genre::carte && r.double_clic) r.double_clic(*this, c.index);
-}
-
 // ---------------------------------------------------------------- selection, points, pause
 
 void Table::dessiner_inverse(int code, double l, double t, double w, double h)
@@ -356,7 +167,7 @@ void Table::oublier_choisie()
 
 void Table::reinverser_choisie()
 {
-    if (choisie == aucune_carte || jeu_en_cours == 2) return;
+    if (choisie == aucune_carte || !choisie_selection()) return;
     carte[choisie].redessiner();
     dessiner_inverse(choisie, position_choisie[0], position_choisie[1], largeur_carte, hauteur_carte);
 }
@@ -387,16 +198,22 @@ void Table::nouvelle_partie(int k)
     plateforme.pointeur_occupe(false);
 }
 
-void Table::distribuer(int k) { routines(k).distribuer(*this); }
+void Table::distribuer(int k)
+{
+    if (routines) routines(k).distribuer(*this);
+}
+
+bool Table::choisie_selection() const
+{
+    return jeu_en_cours == 0 || !routines || routines(jeu_en_cours).choisie_selection;
+}
 
 bool Table::confirmer_abandon()
 {
-    static const char* const noms[8] = {"Pyramide", "Golf", "Solitaire", "Champ",
-                                        "Quatre coins", "Calcul", "Trois tirages", "Impossible"};
     if (jeu_en_cours == 0) return true;
     bip_si_sons();
     lignes_message[0] = "";
-    lignes_message[1] = std::string("Réussite ") + noms[jeu_en_cours - 1] + " en cours, voulez-vous";
+    lignes_message[1] = std::string("Réussite ") + (routines ? routines(jeu_en_cours).nom : "") + " en cours, voulez-vous";
     lignes_message[2] = "abandonner cette réussite?";
     retrait_message = 6;
     reponse_message = 12;
@@ -494,7 +311,6 @@ void Table::etaler_retournees()
 void Table::animation_victoire()
 {
     activer_menus(false);
-    inscrire_partie(*this);
     nouvelle_donne();
     reponse_message = 0;
     timer1_actif = true;

@@ -1,6 +1,7 @@
 // The card table: the one shared model every game plays on. It holds the deck, the piles, the
 // images as plain data (position, visibility, stacking order, state), the inverted drawings, the
-// menu items' state and the text of the status bar. The window only paints it and feeds it events.
+// menu items' state and the text of the status bar. The window paints it; the player's events reach
+// it through the program's dispatch (programme/).
 #pragma once
 
 #include <array>
@@ -11,10 +12,9 @@
 
 #include "core/cartes.h"
 #include "core/commandes.h"
+#include "core/jeu.h"
 #include "core/plateforme.h"
-#include "settings/reglages.h"
-
-struct RoutinesJeu;
+#include "core/reglages.h"
 
 class Table;
 
@@ -148,7 +148,7 @@ public:
 
     // ---- settings, help, timer ----
     Reglages reglages;
-    std::unique_ptr<FichierReglages> fichier_reglages;
+    std::unique_ptr<DepotReglages> fichier_reglages;   // nullptr: kept in memory only
     std::string fichier_aide;
     bool timer1_actif = false;
 
@@ -168,17 +168,10 @@ public:
     void ecrire_reglages();
     std::string nom_joueur() const { return sans_blancs(reglages.joueur); }
 
-    // ---- events from the window ----
-    // Creating the window, once its size is known: help file, settings, check marks, back design.
-    void creer(const std::string& repertoire_programme, const std::string& repertoire_configuration);
-    void activation();
+    // ---- the window's own events ----
     void desactivation();
     void repeinte_exterieure();   // a repaint the program did not cause
-    void commande(Commande c);    // a menu item chosen (nothing when it or its menu is disabled)
     Cible cible_en(double x, double y) const;   // the top-most element under a point
-    void appui(double x, double y, int bouton);  // a mouse press at table pixels (x, y)
-    void appui_sur(Cible cible, int bouton, double x = 0, double y = 0);
-    void double_clic(double x, double y);
     void tick_timer1();
     // Every element shown, bottom to top: what the window paints.
     std::vector<Cible> elements_visibles() const;
@@ -194,6 +187,8 @@ public:
 
     void nouvelle_partie(int k);   // the menu command of game k
     void distribuer(int k);        // deal game k on a cleared table
+    // Whether `choisie` is a selection in the game in play (it is not in Golf).
+    bool choisie_selection() const;
     bool confirmer_abandon();
     void nouvelle_donne();
     void afficher_message();
@@ -203,19 +198,18 @@ public:
     bool rapporter(bool fin_de_partie, int retrait, const std::vector<std::string>& lignes,
                    bool question = false);
     void etaler_retournees();
-    // Played by a won game: menus off, points entered, table cleared and reshuffled, the twenty
-    // backs and cards of the animation, menus on again.
+    // Played by a won game once it has entered its points for the tournament: menus off, table
+    // cleared and reshuffled, the twenty backs and cards of the animation, menus on again.
     void animation_victoire();
 
     long ordre_suivant() { return ++ordre_; }
 
-    // The games' routines by number; the tests put recording ones in their place.
-    const RoutinesJeu& (*routines)(int k);
+    // The games' routines by number, given by the program; the tests put recording ones in their
+    // place. nullptr: no game can be dealt.
+    RegistreJeux routines = nullptr;
+
+    void mesurer_images();   // card and back images take the card size W x H
 
 private:
     long ordre_ = 0;
-    void routeur(Cible cible, int bouton, double x, double y);
-    void test_cases_libres(double x, double y, int bouton);
-    void basculer(Commande c, std::int16_t& champ);
-    void mesurer_images();   // card and back images take the card size W x H
 };

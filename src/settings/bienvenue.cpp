@@ -1,6 +1,7 @@
 #include "settings/bienvenue.h"
 
 #include "core/table.h"
+#include "settings/reglages.h"
 #include "tournament/tournoi.h"
 
 bool accepter_nom(Table& t, const std::string& texte)

@@ -194,21 +194,6 @@ void synchroniser_repertoire(const std::string& repertoire) {
 
 // ---------------------------------------------------------------- record
 
-Reglages reglages_par_defaut() {
-    Reglages r;
-    r.joueur = champ_fixe("");
-    r.dos_choisi = 1;
-    r.sons = r.erreurs = r.detection = -1;
-    r.lancements = 1;
-    r.noms_scores[0] = champ_fixe("Zorla the best");
-    r.meilleurs_scores[0] = 320;
-    for (std::size_t k = 1; k < r.noms_scores.size(); ++k) {
-        r.noms_scores[k] = champ_fixe("SANS_NOM");
-        r.meilleurs_scores[k] = 0;
-    }
-    return r;
-}
-
 std::string champ_fixe(const std::string& utf8) {
     std::vector<char32_t> points = points_de_code(utf8);
     points.resize(longueur_champ, U' ');
@@ -219,13 +204,6 @@ std::string champ_fixe(const std::string& utf8) {
 
 std::string champ_enregistrable(const std::string& utf8) {
     return depuis_windows_1252(vers_windows_1252(champ_fixe(utf8)));
-}
-
-std::string sans_blancs(const std::string& s) {
-    const std::size_t debut = s.find_first_not_of(' ');
-    if (debut == std::string::npos) return std::string();
-    const std::size_t fin = s.find_last_not_of(' ');
-    return s.substr(debut, fin - debut + 1);
 }
 
 std::vector<std::uint8_t> coder_reglages(const Reglages& r) {

@@ -9,17 +9,7 @@
 #include <string>
 #include <vector>
 
-constexpr std::size_t longueur_champ = 15;   // characters in a name field
-
-// In memory, text fields are UTF-8 std::string of exactly 15 characters (code points), blank-padded.
-struct Reglages {
-    std::string joueur = std::string(longueur_champ, ' ');
-    std::uint8_t dos_choisi = 1;
-    std::int16_t sons = -1, erreurs = -1, detection = -1;
-    std::int32_t lancements = 1;
-    std::array<std::string, 10> noms_scores;   // best first
-    std::array<std::int16_t, 10> meilleurs_scores{};
-};
+#include "core/reglages.h"
 
 // Offsets of the fields in the file, all little-endian.
 constexpr std::size_t position_joueur = 0;
@@ -32,17 +22,11 @@ constexpr std::size_t position_noms_scores = 26;
 constexpr std::size_t position_meilleurs_scores = 176;
 constexpr std::size_t taille_reglages = 196;
 
-Reglages reglages_par_defaut();
-
 // Cut to 15 characters or pad with blanks on the right. Malformed UTF-8 bytes count as "?".
 std::string champ_fixe(const std::string& utf8);
 // The field as the file will keep it: champ_fixe, then every character Windows-1252 cannot hold
 // turned into "?". Use it when storing a name so that memory and file say the same.
 std::string champ_enregistrable(const std::string& utf8);
-// Blanks trimmed on both sides.
-std::string sans_blancs(const std::string& s);
-// A switch is on only when it holds -1.
-inline bool interrupteur_actif(std::int16_t v) { return v == -1; }
 
 std::vector<std::uint8_t> coder_reglages(const Reglages& r);                 // the 196 bytes
 bool decoder_reglages(const std::vector<std::uint8_t>& octets, Reglages& r);  // false unless 196 bytes
@@ -55,7 +39,7 @@ std::string vers_windows_1252(const std::string& utf8);
 std::string depuis_windows_1252(const std::string& octets);
 
 // Where the file lives and how it is read and written.
-class FichierReglages {
+class FichierReglages : public DepotReglages {
 public:
     // repertoire_programme: the program's directory; repertoire_configuration: the user's
     // configuration directory for Solvane (e.g. ~/.config/Solvane), used only when the program's
@@ -69,9 +53,9 @@ public:
     Reglages lire_reglages();
     // Writes the whole record, atomically: a temporary file beside it, flushed, then renamed over it.
     // A failure (unwritable directory, full disk) leaves the previous file whole and returns false.
-    bool ecrire_reglages(const Reglages& r);
+    bool ecrire_reglages(const Reglages& r) override;
     // Full path of Solvane.ini in use ("" if none could be used).
-    const std::string& chemin() const;
+    const std::string& chemin() const override;
 
     // Test hook: called after the temporary file is written and before the rename; returning false
     // simulates a crash/kill at that point (the rename is not done and the temporary is left).

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+#include <QWidget>
 
 #include <algorithm>
 #include <chrono>
@@ -17,7 +18,6 @@
 #include "ui/dialogues.h"
 #include "ui/dialogue_message.h"
 #include "ui/son.h"
-#include "ui/tapis.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ namespace {
 // included), and the window's exposures while it is open are not repaints from outside.
 class Dialogue {
 public:
-    explicit Dialogue(Tapis& t) : tapis_(t)
+    explicit Dialogue(FenetreTable& t) : tapis_(t)
     {
         tapis_.peindre();
         tapis_.debut_dialogue();
@@ -35,7 +35,7 @@ public:
     Dialogue& operator=(const Dialogue&) = delete;
 
 private:
-    Tapis& tapis_;
+    FenetreTable& tapis_;
 };
 
 double secondes_horloge()
@@ -49,35 +49,35 @@ double secondes_horloge()
 bool PlateformeQt::message(const std::vector<std::string>& libelles, bool question)
 {
     Dialogue d(tapis_);
-    return DialogueMessage::demander(&tapis_, libelles, question);
+    return DialogueMessage::demander(tapis_.fenetre(), libelles, question);
 }
 
 void PlateformeQt::boite(Icone icone, const std::string& titre, const std::string& texte)
 {
     Dialogue d(tapis_);
     QMessageBox b(icone == Icone::stop ? QMessageBox::Critical : QMessageBox::Warning, QString::fromStdString(titre),
-                  QString::fromStdString(texte), QMessageBox::Ok, &tapis_);
+                  QString::fromStdString(texte), QMessageBox::Ok, tapis_.fenetre());
     b.exec();
 }
 
 void PlateformeQt::feuille(const std::vector<LigneFeuille>& lignes)
 {
     Dialogue d(tapis_);
-    montrer_feuille(&tapis_, lignes);
+    montrer_feuille(tapis_.fenetre(), lignes);
 }
 
 bool PlateformeQt::bienvenue(const std::string& nom_initial, const std::function<bool(const std::string&)>& accepter,
                              std::string& nom)
 {
     Dialogue d(tapis_);
-    return montrer_bienvenue(&tapis_, nom_initial, accepter, nom);
+    return montrer_bienvenue(tapis_.fenetre(), nom_initial, accepter, nom);
 }
 
 void PlateformeQt::dosf(Dosf& d)
 {
     {
         Dialogue g(tapis_);
-        montrer_dosf(&tapis_, d, tapis_.images());
+        montrer_dosf(tapis_.fenetre(), d, tapis_.images());
     }
     tapis_.peindre();
 }
@@ -121,11 +121,12 @@ void PlateformeQt::attendre_timer1(Table& table)
     if (!table.timer1_actif) return;
     tapis_.peindre();
     if (!timer1_) {
-        timer1_ = new QTimer(&tapis_);
+        timer1_ = new QTimer(tapis_.fenetre());
         timer1_->setInterval(100);
         timer1_->setTimerType(Qt::PreciseTimer);
-        QObject::connect(timer1_, &QTimer::timeout, &tapis_, [this] {
-            Table& t = tapis_.table();
+        Table* const suivie = &table;
+        QObject::connect(timer1_, &QTimer::timeout, tapis_.fenetre(), [this, suivie] {
+            Table& t = *suivie;
             t.tick_timer1();
             tapis_.peindre();
             if (!t.timer1_actif) {
@@ -150,19 +151,20 @@ bool PlateformeQt::fichier_existe(const std::string& chemin)
 
 void PlateformeQt::ouvrir_aide(const std::string& fichier, OuvertureAide ou)
 {
-    ouvrir_aide_qt(&tapis_, fichier, ou);
+    ouvrir_aide_qt(tapis_.fenetre(), fichier, ou);
 }
 
 void PlateformeQt::fermer_aide() { fermer_aide_qt(); }
 
-void PlateformeQt::reduire() { tapis_.showMinimized(); }
+void PlateformeQt::reduire() { tapis_.fenetre()->showMinimized(); }
 
 void PlateformeQt::retablir()
 {
     tapis_.debut_dialogue();
-    QScreen* e = tapis_.screen() ? tapis_.screen() : QGuiApplication::primaryScreen();
-    tapis_.move(e->geometry().topLeft());
+    QWidget* w = tapis_.fenetre();
+    QScreen* e = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    w->move(e->geometry().topLeft());
     tapis_.fin_dialogue();
 }
 
-void PlateformeQt::quitter() { tapis_.close(); }
+void PlateformeQt::quitter() { tapis_.fenetre()->close(); }

@@ -6,13 +6,32 @@
 
 #include "core/plateforme.h"
 
+class ImagesCartes;
 class QEventLoop;
 class QTimer;
-class Tapis;
+class QWidget;
+
+// What the desktop needs of the main window that owns it.
+class FenetreTable {
+public:
+    virtual QWidget* fenetre() = 0;
+    // Menus, status bar and buttons brought in line with the table core.
+    virtual void synchroniser() = 0;
+    // synchroniser(), then paint the table now.
+    virtual void peindre() = 0;
+    // Around the program's own dialogs: the window's exposures meanwhile are the program's doing.
+    virtual void debut_dialogue() = 0;
+    virtual void fin_dialogue() = 0;
+    // The card art, drawn at the window's pixel ratio on first use.
+    virtual const ImagesCartes& images() = 0;
+
+protected:
+    ~FenetreTable() = default;
+};
 
 class PlateformeQt : public Plateforme {
 public:
-    explicit PlateformeQt(Tapis& tapis) : tapis_(tapis) {}
+    explicit PlateformeQt(FenetreTable& fenetre) : tapis_(fenetre) {}
 
     bool message(const std::vector<std::string>& libelles, bool question) override;
     void boite(Icone icone, const std::string& titre, const std::string& texte) override;
@@ -39,7 +58,7 @@ public:
     bool timer1_en_cours() const { return !boucles_.empty(); }
 
 private:
-    Tapis& tapis_;
+    FenetreTable& tapis_;
     bool occupe_ = false;
     QTimer* timer1_ = nullptr;             // made at the first animation, running only during one
     std::vector<QEventLoop*> boucles_;     // the waits in progress, innermost last

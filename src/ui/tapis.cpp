@@ -24,6 +24,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "programme/programme.h"
+
 namespace {
 
 const QColor vert_tapis(0, 128, 0);
@@ -160,11 +162,11 @@ Tapis::Tapis(const QString& repertoire_cartes, const QString& repertoire_program
         b->setFocusPolicy(Qt::TabFocus);
     }
     connect(choisirb_, &QPushButton::clicked, this, [this] {
-        table_.appui_sur({Genre::choisirb, 0}, bouton_gauche);
+        appuyer_sur(table_, {Genre::choisirb, 0}, bouton_gauche);
         apres_evenement();
     });
     connect(melangerb_, &QPushButton::clicked, this, [this] {
-        table_.appui_sur({Genre::melangerb, 0}, bouton_gauche);
+        appuyer_sur(table_, {Genre::melangerb, 0}, bouton_gauche);
         apres_evenement();
     });
 
@@ -186,7 +188,7 @@ void Tapis::creer_table()
 {
     if (cree_) return;
     cree_ = true;
-    table_.creer(QFile::encodeName(repertoire_programme_).toStdString(),
+    creer_tapis(table_, QFile::encodeName(repertoire_programme_).toStdString(),
                  QFile::encodeName(repertoire_configuration_).toStdString());
     apres_evenement();
 }
@@ -225,7 +227,7 @@ void Tapis::construire_menus()
         if (*d.raccourci) a->setShortcut(QKeySequence(QString::fromLatin1(d.raccourci)));
         a->setCheckable(d.a_coche);
         const Commande c = d.commande;
-        connect(a, &QAction::triggered, this, [this, c] { executer(c); });
+        connect(a, &QAction::triggered, this, [this, c] { commander(c); });
         actions_[static_cast<int>(c)] = a;
     }
 }
@@ -390,7 +392,7 @@ void Tapis::appui(const QPointF& position, Qt::MouseButton bouton)
     case Qt::MiddleButton: b = bouton_milieu; break;
     default: return;
     }
-    table_.appui(position.x(), position.y(), b);
+    appuyer(table_, position.x(), position.y(), b);
     apres_evenement();
 }
 
@@ -401,13 +403,13 @@ void Tapis::double_clic(const QPointF& position, Qt::MouseButton bouton)
         appui(position, bouton);
         return;
     }
-    table_.double_clic(position.x(), position.y());
+    double_cliquer(table_, position.x(), position.y());
     apres_evenement();
 }
 
-void Tapis::executer(Commande c)
+void Tapis::commander(Commande c)
 {
-    table_.commande(c);
+    executer(table_, c);
     apres_evenement();
 }
 
@@ -433,7 +435,7 @@ void Tapis::premiere_activation()
     if (!premiere_activation_en_attente_ || dialogues_ > 0 || QApplication::activeModalWidget()) return;
     premiere_activation_en_attente_ = false;
     if (!table_.premiere_activation) return;
-    table_.activation();
+    activer_tapis(table_);
     apres_evenement();
 }
 
@@ -453,7 +455,7 @@ bool Tapis::event(QEvent* e)
             premiere_activation_en_attente_ = true;
             QTimer::singleShot(0, this, [this] { premiere_activation(); });
         } else {
-            table_.activation();
+            activer_tapis(table_);
             apres_evenement();
         }
         break;

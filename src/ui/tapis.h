@@ -18,7 +18,7 @@ class QMenu;
 class QPushButton;
 class SurfaceTapis;
 
-class Tapis : public QMainWindow {
+class Tapis : public QMainWindow, public FenetreTable {
     Q_OBJECT
 public:
     // When the table core creates the table (help file, settings, check marks, back design): in
@@ -35,7 +35,7 @@ public:
 
     Table& table() { return table_; }
     // The card art, drawn at the window's pixel ratio on first use.
-    const ImagesCartes& images();
+    const ImagesCartes& images() override;
     bool images_pretes() const { return images_.charge(); }
     PlateformeQt& plateforme() { return plateforme_; }
 
@@ -48,14 +48,15 @@ public:
     QPushButton* bouton(Genre g) const { return g == Genre::choisirb ? choisirb_ : melangerb_; }
 
     // Brings menus, status bar and buttons in line with the table core.
-    void synchroniser();
+    void synchroniser() override;
     // synchroniser(), then paint the table now.
-    void peindre();
+    void peindre() override;
 
     // Around the program's own dialogs and popups: the window's exposures meanwhile, and just
     // after, are the program's doing and do not cancel the selected card.
-    void debut_dialogue();
-    void fin_dialogue();
+    void debut_dialogue() override;
+    void fin_dialogue() override;
+    QWidget* fenetre() override { return this; }
 
     // Where an image at (left, top) is drawn: the first whole pixel at or after it, the same pixel
     // the core's hit test starts from.
@@ -84,7 +85,7 @@ private:
     void premiere_activation();
     void construire_menus();
     void dimensionner();
-    void executer(Commande c);
+    void commander(Commande c);
     void apres_evenement();
     void mesurer_points();
     bool exposition_du_programme() const;

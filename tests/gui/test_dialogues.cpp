@@ -246,7 +246,7 @@ TEST(DialogueDosf, DoubleClicAppliqueLeDessin)
         souris(&dlg, QEvent::MouseButtonDblClick, QPointF(296 + 20, 16 + 20));
         EXPECT_FALSE(dlg.isVisible());
     };
-    t.commande(Commande::dos);
+    executer(t, Commande::dos);
     EXPECT_EQ(t.design_dos, 4);
     EXPECT_EQ(t.reglages.dos_choisi, 4);
 }

@@ -27,19 +27,21 @@ namespace {
 
 std::vector<std::string> appels;
 
-// Recording game routines: every game has a double click here.
+// Recording game routines on Solitaire's dispatch, with the buttons of Trois tirages as well.
 const RoutinesJeu& routines_enregistreuses(int)
 {
-    static const RoutinesJeu r = {
-        [](Table&) { appels.push_back("distribuer"); },
-        [](Table&, int i, int b, int o) {
+    static const RoutinesJeu r = [] {
+        RoutinesJeu l = routines_jeu(3);
+        l.distribuer = [](Table&) { appels.push_back("distribuer"); };
+        l.clic = [](Table&, int i, int b, int o) {
             appels.push_back("clic " + std::to_string(i) + " " + std::to_string(b) + " " + std::to_string(o));
-        },
-        [](Table&, int c) { appels.push_back("double " + std::to_string(c)); },
-        [](Table&) { appels.push_back("conseil"); },
-        [](Table&) { appels.push_back("annuler"); },
-        [](Table&, int n) { appels.push_back("bouton " + std::to_string(n)); },
-    };
+        };
+        l.double_clic = [](Table&, int c) { appels.push_back("double " + std::to_string(c)); };
+        l.conseil = [](Table&) { appels.push_back("conseil"); };
+        l.annuler = [](Table&) { appels.push_back("annuler"); };
+        l.bouton = [](Table&, int n) { appels.push_back("bouton " + std::to_string(n)); };
+        return l;
+    }();
     return r;
 }
 

@@ -516,8 +516,8 @@ public:
         table.largeur_tapis = largeur_tapis;
         table.hauteur_tapis = hauteur_tapis;
         sortie.ligne("start");
-        table.creer(repertoire, configuration);
-        table.activation();
+        creer_tapis(table, repertoire, configuration);
+        activer_tapis(table);
         sortie.vider_bips();
     }
 
@@ -541,7 +541,7 @@ public:
                 champ = l.allume ? -1 : 0;
                 reglages_donnes = true;
             } else if (table.coche(l.commande) != l.allume) {
-                table.commande(l.commande);
+                executer(table, l.commande);
             }
             break;
         case Mot::deck: {
@@ -559,11 +559,11 @@ public:
             break;
         case Mot::pick:
         case Mot::chooser: plateforme.reponses_dosf.push_back(l.dosf); break;
-        case Mot::menu: table.commande(l.commande); break;
+        case Mot::menu: executer(table, l.commande); break;
         case Mot::press: appuyer(l); break;
         case Mot::dblclick: {
             const auto p = point_sur(l.cible);
-            table.double_clic(p.first, p.second);
+            double_cliquer(table, p.first, p.second);
             break;
         }
         case Mot::repaint: table.repeinte_exterieure(); break;
@@ -610,22 +610,22 @@ private:
         case Genre::carte:
         case Genre::dos: {
             const auto p = point_sur(l.cible);
-            table.appui_sur(l.cible, l.bouton, p.first, p.second);
+            appuyer_sur(table, l.cible, l.bouton, p.first, p.second);
             break;
         }
-        case Genre::table: table.appui(l.reels[0], l.reels[1], l.bouton); break;
+        case Genre::table: ::appuyer(table, l.reels[0], l.reels[1], l.bouton); break;
         case Genre::cadre:
         case Genre::val_points:
         case Genre::label1:
             if (!table.cadre_points.visible) throw Erreur("the points frame is not shown");
-            table.appui_sur(l.cible, l.bouton, table.cadre_points.left, table.cadre_points.top);
+            appuyer_sur(table, l.cible, l.bouton, table.cadre_points.left, table.cadre_points.top);
             break;
         case Genre::choisirb:
         case Genre::melangerb: {
             const BoutonTable& b = l.cible.genre == Genre::choisirb ? table.choisirb : table.melangerb;
             if (!b.visible)
                 throw Erreur(std::string(l.cible.genre == Genre::choisirb ? "choisirb" : "melangerb") + " is not shown");
-            table.appui_sur(l.cible, l.bouton, b.left, b.top);
+            appuyer_sur(table, l.cible, l.bouton, b.left, b.top);
             break;
         }
         case Genre::libre: break;

@@ -113,15 +113,15 @@ void preparer_table(FakePlateforme& plateforme, Table& table, const std::string&
     plateforme.table = &table;
     plateforme.fichiers.insert(repertoire + "/Solvane.hlp");
     plateforme.nom_bienvenue = "Anne";
-    table.creer(repertoire, repertoire + "/config");
-    if (activer) table.activation();
+    creer_tapis(table, repertoire, repertoire + "/config");
+    if (activer) activer_tapis(table);
 }
 
 void jouer_jeu(FakePlateforme& plateforme, Table& table, int k, const std::array<int, 52>& jeu)
 {
     plateforme.donner_jeu(jeu);
     if (table.jeu_en_cours != 0) plateforme.reponses.push_front(true);
-    table.commande(static_cast<Commande>(static_cast<int>(Commande::pyramide) + k - 1));
+    executer(table, static_cast<Commande>(static_cast<int>(Commande::pyramide) + k - 1));
 }
 
 std::array<int, 52> jeu_commencant_par(const std::vector<int>& debut)

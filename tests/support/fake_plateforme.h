@@ -13,6 +13,8 @@
 
 #include "core/plateforme.h"
 #include "core/table.h"
+#include "programme/programme.h"
+#include "settings/reglages.h"
 
 struct MessageVu {
     std::vector<std::string> libelles;

@@ -7,3 +7,4 @@ void distribuer_champ(Table&) {}
 void clic_champ(Table&, int, int, int) {}
 void conseil_champ(Table&) {}
 void annuler_champ(Table&) {}
+void double_clic_champ(Table&, int) {}

@@ -36,6 +36,7 @@ void verifier_fin(Table& t)
         finir_partie(t);
         break;
     case 2:
+        inscrire_partie(t);   // before the animation clears the table
         t.animation_victoire();
         signaler_golf(t, 4);
         finir_partie(t);

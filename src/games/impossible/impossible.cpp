@@ -7,3 +7,4 @@ void distribuer_impossible(Table&) {}
 void clic_impossible(Table&, int, int, int) {}
 void conseil_impossible(Table&) {}
 void annuler_impossible(Table&) {}
+void double_clic_impossible(Table&, int) {}

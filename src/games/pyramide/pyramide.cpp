@@ -87,7 +87,8 @@ void verifier_fin(Table& t)
         signaler_pyramide(t, 2);
         finir_partie(t);
     } else if (r == 2) {
-        t.animation_victoire();   // enters the points before the table is cleared
+        inscrire_partie(t);   // before the animation clears the table
+        t.animation_victoire();
         signaler_pyramide(t, 3);
         finir_partie(t);
     }

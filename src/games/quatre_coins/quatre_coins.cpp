@@ -7,3 +7,4 @@ void distribuer_quatre_coins(Table&) {}
 void clic_quatre_coins(Table&, int, int, int) {}
 void conseil_quatre_coins(Table&) {}
 void annuler_quatre_coins(Table&) {}
+void double_clic_quatre_coins(Table&, int) {}

@@ -6,3 +6,4 @@ void distribuer_quatre_coins(Table& t);
 void clic_quatre_coins(Table& t, int index, int bouton, int origine_clic);
 void conseil_quatre_coins(Table& t);
 void annuler_quatre_coins(Table& t);
+void double_clic_quatre_coins(Table& t, int code);

@@ -7,3 +7,4 @@ void distribuer_solitaire(Table&) {}
 void clic_solitaire(Table&, int, int, int) {}
 void conseil_solitaire(Table&) {}
 void annuler_solitaire(Table&) {}
+void double_clic_solitaire(Table&, int) {}

@@ -7,3 +7,5 @@ void distribuer_trois_tirages(Table&) {}
 void clic_trois_tirages(Table&, int, int, int) {}
 void conseil_trois_tirages(Table&) {}
 void annuler_trois_tirages(Table&) {}
+void double_clic_trois_tirages(Table&, int) {}
+void bouton_trois_tirages(Table&, int) {}

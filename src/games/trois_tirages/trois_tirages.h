@@ -6,3 +6,6 @@ void distribuer_trois_tirages(Table& t);
 void clic_trois_tirages(Table& t, int index, int bouton, int origine_clic);
 void conseil_trois_tirages(Table& t);
 void annuler_trois_tirages(Table& t);
+// `choisirb` (1) and `melangerb` (2).
+void bouton_trois_tirages(Table& t, int numero);
+void double_clic_trois_tirages(Table& t, int code);
