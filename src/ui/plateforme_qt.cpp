@@ -84,6 +84,14 @@ void PlateformeQt::dosf(Dosf& d)
 
 void PlateformeQt::bip() { bip_systeme(); }
 
+double PlateformeQt::hasard()
+{
+    if (tirages_imposes.empty()) return Plateforme::hasard();
+    const double r = tirages_imposes.front();
+    tirages_imposes.pop_front();
+    return r;
+}
+
 void PlateformeQt::pointeur_occupe(bool occupe)
 {
     if (occupe == occupe_) return;

@@ -2,6 +2,7 @@
 // hints, the victory timer, the help viewer and the main window's own commands.
 #pragma once
 
+#include <deque>
 #include <vector>
 
 #include "core/plateforme.h"
@@ -56,6 +57,10 @@ public:
 
     // True while the victory timer runs.
     bool timer1_en_cours() const { return !boucles_.empty(); }
+
+    double hasard() override;
+    // For the test tools: reals the generator returns before its own, in order.
+    std::deque<double> tirages_imposes;
 
 private:
     FenetreTable& tapis_;
