@@ -12,7 +12,7 @@ PAQUETS = build-essential cmake pkg-config \
           qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools \
           libqt6sql6-sqlite libgl-dev libcanberra-dev fonts-dejavu-core \
           googletest libgtest-dev libbenchmark-dev \
-          xvfb xauth xdotool x11-utils x11-apps imagemagick openbox
+          xvfb xauth xdotool x11-utils
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
