@@ -12,6 +12,7 @@ struct RoutinesJeu {
     // index: a card code (origine_clic 0), a back number or a slot marker by the origin.
     void (*clic)(Table&, int index, int bouton, int origine_clic);
     void (*double_clic)(Table&, int code);   // nullptr: a double click does nothing
+    void (*signaler)(Table&, int code);      // the report of a refused move or of the game's end
     void (*conseil)(Table&);                 // the move search in its showing mode: the hint
     bool conseil_au_menu;                    // "&Conseil..." reaches the hint
     void (*annuler)(Table&);

@@ -38,25 +38,25 @@ void conseil_golf_montre(Table& t) { conseil_golf(t, 1); }
 
 const RoutinesJeu& routines_jeu(int k)
 {
-    // name, deal, click, double click, hint, hint on the menu, undo, buttons, backs, slot markers,
-    // `choisie` a selection
+    // name, deal, click, double click, report, hint, hint on the menu, undo, buttons, backs, slot
+    // markers, `choisie` a selection
     static const RoutinesJeu jeux[8] = {
-        {"Pyramide", distribuer_pyramide, clic_pyramide, nullptr, conseil_pyramide, true, annuler_pyramide,
-         nullptr, dos_pioche, libres_pyramide, true},
-        {"Golf", distribuer_golf, clic_golf, nullptr, conseil_golf_montre, true, annuler_golf, nullptr, dos_golf,
-         nullptr, false},
-        {"Solitaire", distribuer_solitaire, clic_solitaire, double_clic_solitaire, conseil_solitaire, true,
-         annuler_solitaire, nullptr, dos_zero_ou_droit, libres_solitaire, true},
-        {"Champ", distribuer_champ, clic_champ, double_clic_champ, conseil_champ, true, annuler_champ, nullptr,
-         dos_zero_ou_droit, libres_champ, true},
-        {"Quatre coins", distribuer_quatre_coins, clic_quatre_coins, double_clic_quatre_coins, conseil_quatre_coins,
-         true, annuler_quatre_coins, nullptr, dos_pioche, libres_quatre_coins, true},
-        {"Calcul", distribuer_calcul, clic_calcul, nullptr, conseil_calcul, true, annuler_calcul, nullptr, dos_pioche,
-         libres_calcul, true},
-        {"Trois tirages", distribuer_trois_tirages, clic_trois_tirages, double_clic_trois_tirages,
+        {"Pyramide", distribuer_pyramide, clic_pyramide, nullptr, signaler_pyramide,
+         conseil_pyramide, true, annuler_pyramide, nullptr, dos_pioche, libres_pyramide, true},
+        {"Golf", distribuer_golf, clic_golf, nullptr, signaler_golf,
+         conseil_golf_montre, true, annuler_golf, nullptr, dos_golf, nullptr, false},
+        {"Solitaire", distribuer_solitaire, clic_solitaire, double_clic_solitaire, signaler_solitaire,
+         conseil_solitaire, true, annuler_solitaire, nullptr, dos_zero_ou_droit, libres_solitaire, true},
+        {"Champ", distribuer_champ, clic_champ, double_clic_champ, signaler_champ,
+         conseil_champ, true, annuler_champ, nullptr, dos_zero_ou_droit, libres_champ, true},
+        {"Quatre coins", distribuer_quatre_coins, clic_quatre_coins, double_clic_quatre_coins, signaler_quatre_coins,
+         conseil_quatre_coins, true, annuler_quatre_coins, nullptr, dos_pioche, libres_quatre_coins, true},
+        {"Calcul", distribuer_calcul, clic_calcul, nullptr, signaler_calcul,
+         conseil_calcul, true, annuler_calcul, nullptr, dos_pioche, libres_calcul, true},
+        {"Trois tirages", distribuer_trois_tirages, clic_trois_tirages, double_clic_trois_tirages, signaler_trois_tirages,
          conseil_trois_tirages, false, annuler_trois_tirages, bouton_trois_tirages, nullptr, nullptr, true},
-        {"Impossible", distribuer_impossible, clic_impossible, double_clic_impossible, conseil_impossible, false,
-         annuler_impossible, nullptr, dos_pioche, libres_impossible, true},
+        {"Impossible", distribuer_impossible, clic_impossible, double_clic_impossible, signaler_impossible,
+         conseil_impossible, false, annuler_impossible, nullptr, dos_pioche, libres_impossible, true},
     };
     return jeux[k - 1];
 }

@@ -7,3 +7,4 @@ void distribuer_calcul(Table&) {}
 void clic_calcul(Table&, int, int, int) {}
 void conseil_calcul(Table&) {}
 void annuler_calcul(Table&) {}
+void signaler_calcul(Table&, int) {}

@@ -8,3 +8,4 @@ void clic_champ(Table&, int, int, int) {}
 void conseil_champ(Table&) {}
 void annuler_champ(Table&) {}
 void double_clic_champ(Table&, int) {}
+void signaler_champ(Table&, int) {}

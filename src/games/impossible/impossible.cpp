@@ -8,3 +8,4 @@ void clic_impossible(Table&, int, int, int) {}
 void conseil_impossible(Table&) {}
 void annuler_impossible(Table&) {}
 void double_clic_impossible(Table&, int) {}
+void signaler_impossible(Table&, int) {}

@@ -8,3 +8,4 @@ void clic_quatre_coins(Table&, int, int, int) {}
 void conseil_quatre_coins(Table&) {}
 void annuler_quatre_coins(Table&) {}
 void double_clic_quatre_coins(Table&, int) {}
+void signaler_quatre_coins(Table&, int) {}

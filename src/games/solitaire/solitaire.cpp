@@ -8,3 +8,4 @@ void clic_solitaire(Table&, int, int, int) {}
 void conseil_solitaire(Table&) {}
 void annuler_solitaire(Table&) {}
 void double_clic_solitaire(Table&, int) {}
+void signaler_solitaire(Table&, int) {}

@@ -9,3 +9,4 @@ void conseil_trois_tirages(Table&) {}
 void annuler_trois_tirages(Table&) {}
 void double_clic_trois_tirages(Table&, int) {}
 void bouton_trois_tirages(Table&, int) {}
+void signaler_trois_tirages(Table&, int) {}
