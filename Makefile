@@ -1,7 +1,8 @@
 # Solvane: the two set-up commands.
 #   make run   installs what is missing, builds and starts the program
 #   make test  installs what is missing, builds and runs every test
-# Also: make asan (the tests under AddressSanitizer + UndefinedBehaviorSanitizer), make bench
+# Also: make asan (the tests under AddressSanitizer + UndefinedBehaviorSanitizer), make fuzz (the
+# long fuzzing campaign under the same sanitizers), make bench
 # (start-up against a bare Qt window under Xvfb, then the deck's rendering time at 1x and 2x).
 
 BUILD      ?= build
@@ -16,7 +17,10 @@ PAQUETS = build-essential cmake pkg-config \
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test build deps asan bench clean
+FUZZ_EVENEMENTS ?= 10000000
+FUZZ_GRAINE     ?= 1
+
+.PHONY: run test build deps asan asan-build fuzz bench clean
 
 deps:
 	@manque=$$(for p in $(PAQUETS); do \
@@ -38,10 +42,17 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-asan: deps
+asan-build: deps
 	cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=Debug -DSOLVANE_SANITIZE=ON
 	cmake --build $(BUILD_ASAN) -j $(JOBS)
+
+asan: asan-build
 	cd $(BUILD_ASAN) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS)
+
+# The long fuzzing campaign under the sanitizers: FUZZ_EVENEMENTS events per game from seed
+# FUZZ_GRAINE, the eight games side by side; shrunk failures land in $(BUILD_ASAN)/fuzz/.
+fuzz: asan-build
+	tests/fuzz/campagne.sh $(BUILD_ASAN)/bin $(BUILD_ASAN)/fuzz $(FUZZ_EVENEMENTS) $(FUZZ_GRAINE)
 
 bench: build
 	./bench/demarrage.sh $(BUILD)

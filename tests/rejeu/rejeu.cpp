@@ -458,10 +458,20 @@ Ligne lire_ligne(const std::string& brute, Lecture& lecture)
             throw Erreur("press: unknown target '" + quoi + "'");
         }
     } else if (mot == "dblclick") {
-        compter(mots, 3, "dblclick carte N");
-        if (mots[1] != "carte") throw Erreur("dblclick: only 'carte N' can be double-clicked");
-        l.mot = Mot::dblclick;
-        l.cible = {Genre::carte, entier(mots[2], 0, 51, "carte")};
+        if (mots.size() >= 2 && mots[1] == "table") {
+            compter(mots, 4, "dblclick table X Y");
+            const double x = reel(mots[2], "table: X"), y = reel(mots[3], "table: Y");
+            if (!(x >= 0 && x < lecture.largeur_tapis && y >= 0 && y < lecture.hauteur_tapis))
+                throw Erreur("table: (" + mots[2] + ", " + mots[3] + ") is off the playing surface");
+            l.mot = Mot::dblclick;
+            l.cible = {Genre::table, 0};
+            l.reels = {x, y};
+        } else {
+            compter(mots, 3, "dblclick carte N | dblclick table X Y");
+            if (mots[1] != "carte") throw Erreur("dblclick: only 'carte N' or 'table X Y' can be double-clicked");
+            l.mot = Mot::dblclick;
+            l.cible = {Genre::carte, entier(mots[2], 0, 51, "carte")};
+        }
     } else if (mot == "repaint") {
         compter(mots, 1, "repaint");
         l.mot = Mot::repaint;
@@ -495,6 +505,17 @@ public:
     bool demarre = false;
     void echo(const std::string& texte) { sortie.ligne("> " + texte); }
     bool fini() const { return plateforme.quitte || plateforme.bienvenue_quittee; }
+    const Table& table_() const { return table; }
+    const PlateformeRejeu& plateforme_() const { return plateforme; }
+    void oublier_historique()
+    {
+        plateforme.messages.clear();
+        plateforme.boites.clear();
+        plateforme.feuilles.clear();
+        plateforme.bienvenues.clear();
+        plateforme.pauses.clear();
+        plateforme.aides.clear();
+    }
 
     // The window is created (settings read, check marks set) and activated for the first time
     // (the welcome), in a fresh settings directory of its own.
@@ -562,7 +583,7 @@ public:
         case Mot::menu: executer(table, l.commande); break;
         case Mot::press: appuyer(l); break;
         case Mot::dblclick: {
-            const auto p = point_sur(l.cible);
+            const auto p = l.cible.genre == Genre::table ? std::make_pair(l.reels[0], l.reels[1]) : point_sur(l.cible);
             double_cliquer(table, p.first, p.second);
             break;
         }
@@ -742,3 +763,47 @@ int rejouer(std::istream& entree, std::ostream& sortie, std::ostream& erreurs)
     sortie.flush();
     return 0;
 }
+
+// ---------------------------------------------------------------- line by line
+
+struct MoteurRejeu::Etat {
+    explicit Etat(std::ostream& o) : rejeu(o) {}
+    Lecture lecture;
+    Rejeu rejeu;
+    int numero = 0;
+};
+
+MoteurRejeu::MoteurRejeu(std::ostream& trace) : etat_(std::make_unique<Etat>(trace)) {}
+MoteurRejeu::~MoteurRejeu() = default;
+
+void MoteurRejeu::jouer(const std::string& brute)
+{
+    Etat& e = *etat_;
+    ++e.numero;
+    if (e.rejeu.fini()) return;
+    try {
+        const Ligne l = lire_ligne(brute, e.lecture);
+        if (l.texte.empty()) return;
+        if (!e.rejeu.demarre && l.mot >= Mot::menu) {
+            e.rejeu.demarrer();
+            if (e.rejeu.fini()) return;
+        }
+        e.rejeu.echo(l.texte);
+        e.rejeu.jouer(l);
+    } catch (const Erreur& err) {
+        throw std::runtime_error("solvane-rejeu: line " + std::to_string(e.numero) + ": " + err.what());
+    }
+}
+
+void MoteurRejeu::finir()
+{
+    if (!etat_->rejeu.demarre) etat_->rejeu.demarrer();
+}
+
+bool MoteurRejeu::demarre() const { return etat_->rejeu.demarre; }
+bool MoteurRejeu::fini() const { return etat_->rejeu.fini(); }
+const Table& MoteurRejeu::table() const { return etat_->rejeu.table_(); }
+const FakePlateforme& MoteurRejeu::plateforme() const { return etat_->rejeu.plateforme_(); }
+std::size_t MoteurRejeu::reponses_en_attente() const { return etat_->rejeu.plateforme_().reponses.size(); }
+std::size_t MoteurRejeu::dialogues_en_attente() const { return etat_->rejeu.plateforme_().reponses_dosf.size(); }
+void MoteurRejeu::oublier_historique() { etat_->rejeu.oublier_historique(); }

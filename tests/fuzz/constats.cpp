@@ -1,0 +1,185 @@
+#include "constats.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numeric>
+
+std::string Lieu::texte() const { return numero < 0 ? genre : std::string(genre) + " " + std::to_string(numero); }
+
+void Lieux::placer(int carte, Lieu lieu)
+{
+    if (carte < 0 || carte >= 52) return;
+    if (nombre_[carte] < 3) lieux_[carte][nombre_[carte]] = lieu;
+    ++nombre_[carte];
+}
+
+void Lieux::verifier(Constats& c) const
+{
+    for (int k = 0; k < 52; ++k) {
+        const int n = nombre_[k];
+        if (n == 1) continue;
+        if (n == 0) {
+            c.fautes.push_back("carte-perdue: la carte " + std::to_string(k) + " n'est nulle part");
+            continue;
+        }
+        std::string ou;
+        for (int i = 0; i < n && i < 3; ++i) ou += (ou.empty() ? "" : ", ") + lieux_[k][i].texte();
+        c.fautes.push_back("carte-doublee: la carte " + std::to_string(k) + " est à la fois " + ou);
+    }
+}
+
+bool a_la_place(const Image& i, double x, double y)
+{
+    return std::fabs(i.left - x) < 0.005 && std::fabs(i.top - y) < 0.005;
+}
+
+VerifierModele modele_jeu(int k)
+{
+    switch (k) {
+    case 1: return verifier_pyramide;
+    case 2: return verifier_golf;
+    default: return nullptr;
+    }
+}
+
+void verifier_table(const Table& t, Constats& c)
+{
+    EXIGER(c, !t.timer1_actif, "timer: l'animation de la victoire tourne encore entre deux événements");
+    for (int m = 0; m < nombre_menus; ++m)
+        EXIGER(c, t.menu_actif[m], "menus: un des quatre menus est resté grisé");
+    EXIGER(c, t.jeu_en_cours >= 0 && t.jeu_en_cours <= 8, "jeu: jeu_en_cours hors de 0 à 8");
+    EXIGER(c, t.compte_points >= 0 && t.compte_points <= 52,
+             "points: compte_points = " + std::to_string(t.compte_points));
+    EXIGER(c, t.cadre_points.val_points == std::to_string(t.compte_points) + "/52",
+             "points: val_points montre " + t.cadre_points.val_points + " pour " + std::to_string(t.compte_points));
+    for (int p = 0; p < nombre_tas; ++p)
+        EXIGER(c, t.tas[p].nombre >= 0 && t.tas[p].nombre <= capacite_tas,
+                 "tas: le tas " + std::to_string(p) + " compte " + std::to_string(t.tas[p].nombre) + " cartes");
+    EXIGER(c, t.nb_retournees >= 0 && t.nb_retournees <= 52, "talon: nb_retournees hors de 0 à 52");
+
+    // The selection: nothing, or a card on the table.
+    if (t.jeu_en_cours != 0)
+        EXIGER(c, t.choisie == aucune_carte || (t.choisie >= 0 && t.choisie < 52 && t.carte[t.choisie].visible),
+                 "choisie: la carte choisie " + std::to_string(t.choisie) + " n'est pas sur la table");
+    // A highlight lies over a card that is shown.
+    for (const auto& d : t.inverses)
+        EXIGER(c, d.code >= 0 && d.code < 52 && t.carte[d.code].visible,
+                 "inverse: la carte " + std::to_string(d.code) + " est dessinée inversée sans être montrée");
+
+    // Undo: never without a game in play.
+    if (t.jeu_en_cours == 0) EXIGER(c, !t.actif(Commande::annuler), "annuler: « Annuler » permis sans partie en cours");
+
+    // The tournament: its total is the sum of the games entered, its menus follow it.
+    const int somme = std::accumulate(t.scores_tournoi.begin(), t.scores_tournoi.end(), 0);
+    if (t.tournoi_actif) {
+        EXIGER(c, t.score_tournoi == somme, "tournoi: score_tournoi " + std::to_string(t.score_tournoi) +
+                                               " pour une somme de " + std::to_string(somme));
+        EXIGER(c, !t.actif(Commande::commencer) && t.actif(Commande::terminer) && t.actif(Commande::points),
+                 "tournoi: les menus du tournoi ne suivent pas le tournoi en cours");
+        EXIGER(c, t.actif(Commande::suivante) == (t.jeu_en_cours >= 1 && t.jeu_en_cours <= 7),
+                 "tournoi: « Réussite suivante » " + std::string(t.actif(Commande::suivante) ? "permise" : "grisée") +
+                     " pendant le jeu " + std::to_string(t.jeu_en_cours));
+    } else {
+        EXIGER(c, t.actif(Commande::commencer) && !t.actif(Commande::terminer) && !t.actif(Commande::suivante) &&
+                     !t.actif(Commande::points),
+                 "tournoi: les menus du tournoi restent ceux d'un tournoi fini");
+    }
+
+    if (t.jeu_en_cours != 0) {
+        if (const VerifierModele v = modele_jeu(t.jeu_en_cours)) v(t, c);
+    }
+}
+
+namespace {
+
+std::string texte_nombre(double v)
+{
+    char b[32];
+    std::snprintf(b, sizeof b, "%.2f", std::fabs(v) < 0.005 ? 0.0 : v);
+    return b;
+}
+
+bool chevauchent(const Image& a, const Image& b)
+{
+    return a.left < b.left + b.largeur && b.left < a.left + a.largeur && a.top < b.top + b.hauteur &&
+           b.top < a.top + a.hauteur;
+}
+
+}  // namespace
+
+Vue vue_de(const Table& t)
+{
+    Vue v;
+    constexpr int images = 52 + nombre_dos;
+    auto im = [&](int k) -> const Image& { return k < 52 ? t.carte[k] : t.dos[k - 52]; };
+    auto centiemes = [](double d) { return std::lround(d * 100); };
+    // Shown and not covered exactly by an image in front of it: what the player can see.
+    std::array<bool, images> vues{};
+    for (int k = 0; k < images; ++k) {
+        const Image& x = im(k);
+        bool vu = x.visible;
+        for (int j = 0; vu && j < images; ++j) {
+            const Image& y = im(j);
+            if (j != k && y.visible && y.ordre > x.ordre && a_la_place(y, x.left, x.top)) vu = false;
+        }
+        vues[k] = vu;
+        if (vu) v.elements[k] = {true, centiemes(x.left), centiemes(x.top), x.etat_carte};
+    }
+    for (int i = 0; i < nombre_libres; ++i) {
+        const Marqueur& m = t.libre[i];
+        if (m.visible) v.elements[images + i] = {true, centiemes(m.left), centiemes(m.top), m.rempli ? 1 : 0};
+    }
+    if (t.cadre_points.visible) v.textes.push_back("cadre " + t.cadre_points.titre);
+    v.textes.push_back("points " + t.cadre_points.val_points);
+    for (const BoutonTable* b : {&t.choisirb, &t.melangerb})
+        if (b->visible) v.textes.push_back("bouton " + b->libelle + (b->actif ? " actif" : " grisé"));
+    v.textes.push_back("etat " + t.etat);
+
+    for (int a = 0; a < images; ++a)
+        for (int b = a + 1; b < images; ++b) {
+            if (!vues[a] || !vues[b] || !chevauchent(im(a), im(b))) continue;
+            if (im(a).ordre > im(b).ordre)
+                v.dessus.push_back({a, b});
+            else
+                v.dessus.push_back({b, a});
+        }
+    std::sort(v.dessus.begin(), v.dessus.end());
+    return v;
+}
+
+namespace {
+
+std::string nom_element(int k)
+{
+    if (k < 52) return "carte " + std::to_string(k);
+    if (k < 52 + nombre_dos) return "dos " + std::to_string(k - 52);
+    return "libre " + std::to_string(k - 52 - nombre_dos);
+}
+
+std::string texte_element(int k, const Vue::Element& e)
+{
+    if (!e.vu) return nom_element(k) + " absente";
+    return nom_element(k) + " " + texte_nombre(e.x / 100.0) + " " + texte_nombre(e.y / 100.0) + " etat " +
+           std::to_string(e.etat);
+}
+
+}  // namespace
+
+std::string difference(const Vue& avant, const Vue& apres)
+{
+    for (std::size_t k = 0; k < avant.elements.size(); ++k)
+        if (!(avant.elements[k] == apres.elements[k]))
+            return "avant le coup « " + texte_element(static_cast<int>(k), avant.elements[k]) +
+                   " », après l'annulation « " + texte_element(static_cast<int>(k), apres.elements[k]) + " »";
+    for (const auto& e : avant.textes)
+        if (std::find(apres.textes.begin(), apres.textes.end(), e) == apres.textes.end())
+            return "avant le coup « " + e + " », plus après l'annulation";
+    for (const auto& e : apres.textes)
+        if (std::find(avant.textes.begin(), avant.textes.end(), e) == avant.textes.end())
+            return "après l'annulation « " + e + " », pas avant le coup";
+    for (const auto& d : avant.dessus)
+        if (std::find(apres.dessus.begin(), apres.dessus.end(), d) == apres.dessus.end())
+            return nom_element(d.first) + " couvrait " + nom_element(d.second) + " avant le coup, plus après l'annulation";
+    return "";
+}
