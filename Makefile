@@ -7,6 +7,7 @@
 
 BUILD      ?= build
 BUILD_ASAN ?= build-asan
+BUILD_FUZZ ?= build-fuzz
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
 PAQUETS = build-essential cmake pkg-config \
@@ -20,7 +21,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 FUZZ_EVENEMENTS ?= 10000000
 FUZZ_GRAINE     ?= 1
 
-.PHONY: run test build deps asan asan-build fuzz bench clean
+.PHONY: run test build deps asan fuzz bench clean
 
 deps:
 	@manque=$$(for p in $(PAQUETS); do \
@@ -42,21 +43,22 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-asan-build: deps
+asan: deps
 	cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=Debug -DSOLVANE_SANITIZE=ON
 	cmake --build $(BUILD_ASAN) -j $(JOBS)
-
-asan: asan-build
 	cd $(BUILD_ASAN) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS)
 
-# The long fuzzing campaign under the sanitizers: FUZZ_EVENEMENTS events per game from seed
-# FUZZ_GRAINE, the eight games side by side; shrunk failures land in $(BUILD_ASAN)/fuzz/.
-fuzz: asan-build
-	tests/fuzz/campagne.sh $(BUILD_ASAN)/bin $(BUILD_ASAN)/fuzz $(FUZZ_EVENEMENTS) $(FUZZ_GRAINE)
+# The long fuzzing campaign under the sanitizers (an optimised build of its own): FUZZ_EVENEMENTS
+# events per game from seed FUZZ_GRAINE, the eight games side by side; the logs and the shrunk
+# failures land in $(BUILD_FUZZ)/fuzz/.
+fuzz: deps
+	cmake -S . -B $(BUILD_FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLVANE_SANITIZE=ON
+	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target solvane-fuzz
+	tests/fuzz/campagne.sh $(BUILD_FUZZ)/bin $(BUILD_FUZZ)/fuzz $(FUZZ_EVENEMENTS) $(FUZZ_GRAINE)
 
 bench: build
 	./bench/demarrage.sh $(BUILD)
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/bench_cartes
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ)
