@@ -1,0 +1,19 @@
+#include "solveur/solveur.h"
+
+std::vector<std::string> debut_script(const Jeu52& jeu, const char* menu)
+{
+    std::string deck = "deck";
+    for (int c : jeu) deck += " " + std::to_string(c);
+    return {deck, std::string("menu ") + menu};
+}
+
+bool jeu_connu(int k) { return k == 1 || k == 2; }
+
+Resultat resoudre(int k, const Jeu52& jeu, const Budget& budget)
+{
+    switch (k) {
+    case 1: return resoudre_pyramide(jeu, budget);
+    case 2: return resoudre_golf(jeu, budget);
+    default: return {};
+    }
+}

@@ -1,0 +1,23 @@
+// The solver: can this deal of this game be won under the program's own rules? Each game has its
+// own compact position and moves; the replay of the line of play through the real game is what
+// keeps the two in step.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "solveur/recherche.h"
+
+using Jeu52 = std::array<int, 52>;
+
+// Game k (1-8) dealt from this deck (deck position 0 first, as the shuffle leaves it).
+Resultat resoudre(int k, const Jeu52& jeu, const Budget& budget);
+// False for a game the solver does not know yet.
+bool jeu_connu(int k);
+
+// The lines every script starts with: the deck queued, then the game chosen from the menu.
+std::vector<std::string> debut_script(const Jeu52& jeu, const char* menu);
+
+Resultat resoudre_pyramide(const Jeu52& jeu, const Budget& budget);
+Resultat resoudre_golf(const Jeu52& jeu, const Budget& budget);
