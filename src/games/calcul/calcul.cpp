@@ -97,7 +97,8 @@ void victoire(Table& t)
 
 void tourner_pioche(Table& t)
 {
-    if (t.dos[0].etat_carte != 1) return;   // the turned card is still waiting
+    // Nothing to turn while the turned card waits, nor once the stock is used up.
+    if (!t.dos[0].visible || t.dos[0].etat_carte != 1) return;
     t.activer(Commande::annuler, false);
     poser_retournee(t, t.marques[t.pioche]);
     if (t.pioche != t.marques[case_derniere]) {
