@@ -164,7 +164,8 @@ void presser_carte(Table& t, int p)
         verifier_fin(t);
 }
 
-// Draws t and c inverted for the length of the pause, leaving the selection as it was.
+// Draws the foundation's top and card c inverted for the length of the pause, leaving the
+// selection as it was.
 void montrer_coup(Table& t, int sommet, int c)
 {
     const double W = t.largeur_carte, H = t.hauteur_carte;
