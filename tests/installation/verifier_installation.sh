@@ -13,8 +13,8 @@ REGARDER=$2
 ID=$3
 
 echec() { echo "FAILED: $*" >&2; exit 1; }
-for outil in Xvfb xdotool xwininfo xprop cmake; do
-    command -v "$outil" >/dev/null || echec "missing $outil (packages xvfb, xdotool, x11-utils)"
+for outil in Xvfb xdotool xwininfo xprop appstreamcli cmake; do
+    command -v "$outil" >/dev/null || echec "missing $outil (packages xvfb, xdotool, x11-utils, appstream)"
 done
 
 T=$(mktemp -d /tmp/solvane-installation.XXXXXX)
@@ -41,8 +41,10 @@ attendre() {
 }
 
 # ---- the installation ----
-PREFIX=$T/prefix
+PREFIX=$T/racine/usr
 cmake --install "$BUILD" --prefix "$PREFIX" >/dev/null
+# The metainfo as software centres read it, with the menu entry it names.
+appstreamcli validate-tree --no-net "$T/racine" >"$T/appstream" 2>&1 || echec "$(cat "$T/appstream")"
 
 [ "$(ls "$PREFIX/bin")" = solvane ] || echec "bin/ holds: $(ls "$PREFIX/bin" | tr '\n' ' ')"
 DONNEES=$PREFIX/share/solvane
