@@ -2,29 +2,34 @@
 #   make run   installs what is missing, builds and starts the program
 #   make test  installs what is missing, builds and runs every test
 # Also: make asan (the tests under AddressSanitizer + UndefinedBehaviorSanitizer), make fuzz (the
-# long fuzzing campaign under the same sanitizers), make bench
-# (start-up against a bare Qt window under Xvfb, then the deck's rendering time at 1x and 2x).
+# long fuzzing campaign under the same sanitizers), make bench (start-up against a bare Qt window
+# under Xvfb, then the deck's rendering time at 1x and 2x), make paquet (the Debian package
+# solvane_<version>_<arch>.deb, built in build-paquet/ and checked with lintian).
 
-BUILD      ?= build
-BUILD_ASAN ?= build-asan
-BUILD_FUZZ ?= build-fuzz
+BUILD        ?= build
+BUILD_ASAN   ?= build-asan
+BUILD_FUZZ   ?= build-fuzz
+BUILD_PAQUET ?= build-paquet
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
 PAQUETS = build-essential cmake pkg-config \
           qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools \
           libqt6sql6-sqlite libgl-dev libcanberra-dev fonts-dejavu-core \
           googletest libgtest-dev libbenchmark-dev \
-          xvfb xauth xdotool x11-utils
+          xvfb xauth xdotool x11-utils desktop-file-utils appstream
+# Only the package needs these: dpkg-shlibdeps looks at the program with `file`, lintian checks it.
+PAQUETS_PAQUET = dpkg-dev file lintian
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 FUZZ_EVENEMENTS ?= 10000000
 FUZZ_GRAINE     ?= 1
 
-.PHONY: run test build deps asan fuzz bench clean
+.PHONY: run test build deps deps-paquet asan fuzz bench paquet clean
 
-deps:
-	@manque=$$(for p in $(PAQUETS); do \
+# Installs those of the Debian packages $(1) that are missing.
+define installer
+	@manque=$$(for p in $(1); do \
 	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; \
 	  done); \
 	if [ -n "$$manque" ]; then \
@@ -32,6 +37,13 @@ deps:
 	  $(SUDO) apt-get update -qq && \
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$manque; \
 	fi
+endef
+
+deps:
+	$(call installer,$(PAQUETS))
+
+deps-paquet:
+	$(call installer,$(PAQUETS) $(PAQUETS_PAQUET))
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -60,5 +72,25 @@ bench: build
 	./bench/demarrage.sh $(BUILD)
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/bench_cartes
 
+# The package is built from a tree of its own, installed under /usr (the program in /usr/games, as
+# Debian wants of games), with Debian's hardening flags, without the tests; its dependencies are the run-time libraries the program links (dpkg-shlibdeps)
+# and Qt's SQLite driver for the help. No -dev package may creep in, and lintian must find no error.
+paquet: export DEB_BUILD_MAINT_OPTIONS = hardening=+all
+paquet: deps-paquet
+	cmake -S . -B $(BUILD_PAQUET) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+	    -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games \
+	    -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+	    -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
+	cmake --build $(BUILD_PAQUET) -j $(JOBS)
+	rm -f $(BUILD_PAQUET)/solvane_*.deb
+	cd $(BUILD_PAQUET) && cpack -G DEB
+	@deb=$$(ls $(BUILD_PAQUET)/solvane_*.deb); \
+	dependances=$$(dpkg-deb -f "$$deb" Depends); \
+	echo "$$deb"; echo "Depends: $$dependances"; \
+	if echo "$$dependances" | tr ',' '\n' | grep -q -- '-dev\b'; then \
+	  echo "a development package among the dependencies" >&2; exit 1; \
+	fi; \
+	lintian --fail-on error "$$deb"
+
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ) $(BUILD_PAQUET)

@@ -11,7 +11,8 @@
 #   bench/demarrage.sh [build directory]      (default: build; ROUNDS=n for more or fewer rounds)
 #
 # Solvane runs from a scratch copy of its directory (its settings file lives beside it), with a
-# help file there so that no warning holds up the start.
+# help file there so that no warning holds up the start, and the built tree's icon theme at its
+# place beside that directory (share/icons), so that the window's icon is loaded as usual.
 set -euo pipefail
 
 BUILD=${1:-build}
@@ -40,6 +41,7 @@ mkdir -p "$TRAVAIL/solvane" "$TRAVAIL/config" "$TRAVAIL/runtime"
 chmod 700 "$TRAVAIL/runtime"
 cp "$SOLVANE" "$TRAVAIL/solvane/solvane"
 ln -s "$(cd "$BUILD/bin" && pwd)/cartes" "$TRAVAIL/solvane/cartes"
+[ -d "$BUILD/share" ] && ln -s "$(cd "$BUILD" && pwd)/share" "$TRAVAIL/share"
 if [ -f "$BUILD/bin/Solvane.hlp" ]; then
     cp "$BUILD/bin/Solvane.hlp" "$TRAVAIL/solvane/"
 else

@@ -106,10 +106,11 @@ def group(items, transform=None, **kw):
 ROT180 = "rotate(180 %s %s)" % (f(CX), f(CY))
 
 
-def svg_document(body, defs=""):
+def svg_document(body, defs="", size=(W, H)):
+    w, h = size
     head = ('<?xml version="1.0" encoding="UTF-8"?>\n'
             '<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" '
-            'width="%d" height="%d" viewBox="0 0 %d %d">\n' % (W, H, W, H))
+            'width="%d" height="%d" viewBox="0 0 %d %d">\n' % (w, h, w, h))
     if defs:
         head += "<defs>" + defs + "</defs>\n"
     return head + "\n".join(body) + "\n</svg>\n"
@@ -368,7 +369,8 @@ def ace_face(suit):
     return body
 
 
-def face(code):
+def face_items(code):
+    """The drawing of a face, as a list of SVG elements in the card's own 71 x 96 box."""
     suit, rank = code // 13, code % 13
     if rank == 0:
         body = ace_face(suit)
@@ -379,7 +381,11 @@ def face(code):
     c = corner(suit, rank)
     body.append(group(c))
     body.append(group(c, transform=ROT180))
-    return svg_document(body)
+    return body
+
+
+def face(code):
+    return svg_document(face_items(code))
 
 
 # ---------------------------------------------------------------------------
@@ -743,10 +749,11 @@ def clipped(poly, **kw):
 
 
 def back_frame(body, colour, defs=""):
+    """A back's elements and definitions: the card, its picture, the margin over it."""
     out = [card_blank()] + body + [back_margin(),
                                    rect(BX0, BY0, BX1 - BX0, BY1 - BY0, fill="none",
                                         stroke=colour, stroke_width="1")]
-    return svg_document(out, defs)
+    return out, defs
 
 
 def back_beach():
@@ -1030,8 +1037,13 @@ def back_lattice():
 BACKS = [back_beach, back_weave, back_batter, back_diamonds, back_roses, back_lattice]
 
 
-def back(design):
+def back_items(design):
+    """(elements, definitions) of a back design, in the card's own 71 x 96 box."""
     return BACKS[design]()
+
+
+def back(design):
+    return svg_document(*back_items(design))
 
 
 # ---------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QThread>
@@ -12,11 +13,38 @@
 
 namespace {
 
-// The card art beside the program, found without the application object.
-QString repertoire_cartes_du_programme()
+// The program's own directory, found without the application object.
+QString repertoire_du_programme()
 {
     const QFileInfo programme(QStringLiteral("/proc/self/exe"));
-    return programme.exists() ? QDir(programme.canonicalPath()).filePath(QStringLiteral("cartes")) : QString();
+    return programme.exists() ? programme.canonicalPath() : QString();
+}
+
+// Where the card art and the help file are: beside the program in the built tree, in
+// <prefix>/share/solvane once installed (SOLVANE_DONNEES, relative to the installed program).
+// When neither holds the card art, the program's own directory, which the missing-file message
+// then names.
+QString repertoire_donnees(const QString& programme)
+{
+    const QDir ici(programme);
+    if (QFileInfo(ici.filePath(QStringLiteral("cartes"))).isDir())
+        return programme;
+    const QString installe = QDir::cleanPath(ici.filePath(QStringLiteral(SOLVANE_DONNEES)));
+    return QFileInfo(QDir(installe).filePath(QStringLiteral("cartes"))).isDir() ? installe : programme;
+}
+
+// The application's icon in its hicolor sizes (SOLVANE_ICONES, relative to the program: the
+// installed icon theme, or the same layout in the built tree).
+QIcon icone_application(const QString& programme)
+{
+    const QDir hicolor(QDir(programme).filePath(QStringLiteral(SOLVANE_ICONES)));
+    QIcon icone;
+    for (const int n : {16, 24, 32, 48, 64, 128}) {
+        const QString fichier = hicolor.filePath(QStringLiteral("%1x%1/apps/" SOLVANE_ID ".png").arg(n));
+        if (QFileInfo::exists(fichier))
+            icone.addFile(fichier, QSize(n, n));
+    }
+    return icone;
 }
 
 }  // namespace
@@ -26,19 +54,25 @@ int main(int argc, char** argv)
     // The art is checked while the application and the window start up. This thread is Qt's main
     // thread: it says so before any other thread uses Qt.
     QThread::currentThread();
-    const QString cartes_tot = repertoire_cartes_du_programme();
+    const QString programme_tot = repertoire_du_programme();
+    const QString cartes_tot =
+        programme_tot.isEmpty() ? QString() : QDir(repertoire_donnees(programme_tot)).filePath(QStringLiteral("cartes"));
     std::future<QString> verification;
     if (!cartes_tot.isEmpty())
         verification = std::async(std::launch::async, [cartes_tot] { return ImagesCartes::verifier(cartes_tot); });
 
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Solvane"));
+    // The desktop matches the window to its menu entry by this name (and shows its icon).
+    QGuiApplication::setDesktopFileName(QStringLiteral(SOLVANE_ID));
 
-    const QString programme = QCoreApplication::applicationDirPath();
-    const QString cartes = QDir(programme).filePath(QStringLiteral("cartes"));
+    QApplication::setWindowIcon(icone_application(QCoreApplication::applicationDirPath()));
+
+    const QString donnees = repertoire_donnees(QCoreApplication::applicationDirPath());
+    const QString cartes = QDir(donnees).filePath(QStringLiteral("cartes"));
     // The window is built meanwhile; the table itself (settings, help file) is set up once the
     // window shows, so nothing is touched if the art is missing.
-    Tapis tapis(cartes, programme, QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
+    Tapis tapis(cartes, donnees, QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
                 Tapis::Creation::apres_affichage);
     const QString manque = verification.valid() && cartes == cartes_tot ? verification.get() : ImagesCartes::verifier(cartes);
     if (!manque.isEmpty()) {
