@@ -39,6 +39,7 @@ VerifierModele modele_jeu(int k)
     switch (k) {
     case 1: return verifier_pyramide;
     case 2: return verifier_golf;
+    case 6: return verifier_calcul;
     default: return nullptr;
     }
 }

@@ -49,6 +49,7 @@ VerifierModele modele_jeu(int k);
 
 void verifier_pyramide(const Table& t, Constats& c);
 void verifier_golf(const Table& t, Constats& c);
+void verifier_calcul(const Table& t, Constats& c);
 
 // The checks every game shares: points, menus, timer, selection, tournament, highlights.
 void verifier_table(const Table& t, Constats& c);
