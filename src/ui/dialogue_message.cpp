@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+#include "ui/dialogue_commun.h"
+
 namespace {
 
 QFont police_grasse(QWidget* w, qreal points)
@@ -54,16 +56,14 @@ QFont DialogueMessage::police_des_lignes(const QFont& base, const QStringList& l
 }
 
 DialogueMessage::DialogueMessage(QWidget* fenetre, const std::vector<std::string>& libelles, bool question)
-    : QDialog(fenetre, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(fenetre)
 {
     setWindowTitle(QStringLiteral("Solvane 1.0"));
     setModal(true);
-    setFixedSize(largeur, hauteur);
+    preparer_dialogue(this, largeur, hauteur, Qt::white);
     QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
     p.setColor(QPalette::WindowText, Qt::black);
     setPalette(p);
-    setAutoFillBackground(true);
 
     QStringList lignes;
     for (std::size_t i = 0; i < libelles.size() && i < 5; ++i) lignes.push_back(QString::fromStdString(libelles[i]));

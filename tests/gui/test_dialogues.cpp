@@ -31,6 +31,7 @@
 #include "ui/aide_qt.h"
 #include "ui/dialogue_bienvenue.h"
 #include "ui/dialogue_dosf.h"
+#include "ui/dialogue_message.h"
 #include "ui/dialogue_points.h"
 #include "ui/dialogues.h"
 #include "ui/images_cartes.h"
@@ -73,6 +74,31 @@ const ImagesCartes& images()
 bool bleu(QRgb p) { return qRed(p) < 40 && qGreen(p) < 40 && qBlue(p) > 200; }
 
 }  // namespace
+
+TEST(Dialogues, UneBarreDeTitreSeulement)
+{
+    // Each dialog asks the window manager for a caption and nothing else: no control menu, no
+    // minimise, maximise or close box; and none can be resized.
+    ASSERT_TRUE(images().charge());
+    TableDeTest d;
+    d.table.tas_choisi = aucune_carte;
+    Dosf logique(d.table);
+    DialogueMessage message(nullptr, {"", "Une ligne"}, false);
+    DialoguePoints points(nullptr, lignes_feuille(d.table));
+    DialogueBienvenue bienvenue(nullptr, "Anne", nullptr);
+    DialogueDosf dosf(nullptr, logique, images());
+    for (QDialog* w : std::initializer_list<QDialog*>{&message, &points, &bienvenue, &dosf}) {
+        const Qt::WindowFlags f = w->windowFlags();
+        const std::string nom = w->metaObject()->className();
+        EXPECT_EQ(f & Qt::WindowType_Mask, Qt::Dialog) << nom;
+        EXPECT_TRUE(f & Qt::CustomizeWindowHint) << nom;
+        EXPECT_TRUE(f & Qt::WindowTitleHint) << nom;
+        EXPECT_FALSE(f & (Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowContextHelpButtonHint))
+            << nom;
+        EXPECT_EQ(w->minimumSize(), w->maximumSize()) << nom;
+    }
+}
 
 TEST(DialoguePoints, AspectEtLignes)
 {
