@@ -129,4 +129,11 @@ TEST(MessagesDesJeux, LaPoliceNeRapetissePasSansBesoin)
     EXPECT_LE(QFontMetrics(f).horizontalAdvance(d.libelle(1)->text()), DialogueMessage::largeur_des_lignes);
     // All five labels share the font.
     for (int i = 0; i < 5; ++i) EXPECT_EQ(d.libelle(i)->font(), f);
+
+    // A line far too long for the designed font still ends inside, narrower or smaller, bold.
+    const std::vector<std::string> longue = {
+        "", "      Réussite Trois tirages et une pioche en cours, voulez-vous vraiment abandonner?"};
+    DialogueMessage q(nullptr, longue, true);
+    EXPECT_TRUE(q.libelle(1)->font().bold());
+    EXPECT_LE(q.libelle(1)->x() + q.libelle(1)->width(), DialogueMessage::largeur_des_lignes);
 }
