@@ -8,12 +8,17 @@
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResultWidget>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <algorithm>
 
 #include "settings/aide.h"
 #include "ui/dialogues.h"
@@ -68,8 +73,12 @@ FenetreAide::FenetreAide(QWidget* proprietaire, const QString& fichier)
     QHelpContentWidget* sommaire = moteur_->contentWidget();
     onglets_->addTab(sommaire, QString::fromUtf8("Sommaire"));
     connect(sommaire, &QHelpContentWidget::linkActivated, this, &FenetreAide::montrer);
-    connect(moteur_->contentModel(), &QHelpContentModel::contentsCreated, sommaire,
-            [sommaire] { sommaire->expandToDepth(1); });
+    connect(moteur_->contentModel(), &QHelpContentModel::contentsCreated, this, [this, sommaire] {
+        sommaire->expandToDepth(1);
+        suivre_sommaire(page_->source());
+    });
+    // Told while the page changes, before source() gives the new one.
+    connect(page_, &QTextBrowser::sourceChanged, this, &FenetreAide::suivre_sommaire);
 
     // Keyword index, filtered by the key typed above it.
     auto* index = new QWidget(onglets_);
@@ -106,6 +115,56 @@ void FenetreAide::montrer(const QUrl& page)
     if (page.isValid()) page_->setSource(page);
 }
 
+void FenetreAide::suivre_sommaire(const QUrl& page)
+{
+    // Whichever way the page came (the contents, the index, a search, a link, a topic by number),
+    // the contents show where it stands.
+    QHelpContentWidget* arbre = moteur_->contentWidget();
+    const QModelIndex i = arbre->indexOf(page_->source().resolved(page));
+    if (!i.isValid()) {
+        arbre->clearSelection();
+        return;
+    }
+    for (QModelIndex p = i.parent(); p.isValid(); p = p.parent()) arbre->expand(p);
+    arbre->setCurrentIndex(i);
+    arbre->scrollTo(i);
+}
+
+QRect FenetreAide::place(const QRect& principale, const QRect& libre, const QMargins& cadre, const QSize& voulue)
+{
+    // Beside the main window needs room for the contents and a readable page.
+    constexpr int largeur_minimale = 520;
+    const int bords_l = cadre.left() + cadre.right(), bords_h = cadre.top() + cadre.bottom();
+    const int hauteur = std::min(voulue.height() + bords_h, libre.height());
+    const int a_droite = libre.right() - principale.right();
+    const int a_gauche = principale.left() - libre.left();
+    QRect r;
+    if (a_droite >= largeur_minimale + bords_l || a_gauche >= largeur_minimale + bords_l) {
+        const bool droite = a_droite >= a_gauche;
+        const int largeur = std::min(voulue.width() + bords_l, droite ? a_droite : a_gauche);
+        r = QRect(droite ? principale.right() + 1 : principale.left() - largeur, principale.top(), largeur, hauteur);
+    } else {
+        r = QRect(principale.topLeft(), QSize(std::min(voulue.width() + bords_l, libre.width()), hauteur));
+    }
+    // Inside the free area, the top-left corner first.
+    if (r.bottom() > libre.bottom()) r.moveBottom(libre.bottom());
+    if (r.right() > libre.right()) r.moveRight(libre.right());
+    if (r.top() < libre.top()) r.moveTop(libre.top());
+    if (r.left() < libre.left()) r.moveLeft(libre.left());
+    return r;
+}
+
+void FenetreAide::placer(QWidget* fenetre)
+{
+    if (!fenetre) return;
+    QScreen* ecran = fenetre->screen() ? fenetre->screen() : QGuiApplication::primaryScreen();
+    // The viewer's frame is not known before it is shown: it has the main window's decorations.
+    const QMargins cadre = fenetre->windowHandle() ? fenetre->windowHandle()->frameMargins() : QMargins();
+    const QRect r = place(fenetre->frameGeometry(), ecran->availableGeometry(), cadre, size());
+    resize(r.width() - cadre.left() - cadre.right(), r.height() - cadre.top() - cadre.bottom());
+    move(r.topLeft());
+}
+
 void FenetreAide::sommaire()
 {
     onglets_->setCurrentIndex(0);
@@ -133,7 +192,10 @@ void ouvrir_aide_qt(QWidget* fenetre, const std::string& fichier, OuvertureAide 
 {
     const QString chemin = QString::fromStdString(fichier);
     if (visionneuse && visionneuse->fichier() != chemin) delete visionneuse.data();
-    if (!visionneuse) visionneuse = new FenetreAide(fenetre, chemin);
+    if (!visionneuse) {
+        visionneuse = new FenetreAide(fenetre, chemin);
+        visionneuse->placer(fenetre);
+    }
     switch (ou) {
     case OuvertureAide::sommaire: visionneuse->sommaire(); break;
     case OuvertureAide::regles:

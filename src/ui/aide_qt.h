@@ -33,12 +33,23 @@ public:
     void recherche();             // the keyword index, its key empty
     void montrer(const QUrl& page);
 
+    // Its place beside the main window whose outer rectangle is `principale`, where the free area
+    // of the screen `libre` leaves room for it, otherwise over it; `cadre` is the window
+    // manager's frame round a window, `voulue` the size the viewer would like. Gives the outer
+    // rectangle, inside `libre`.
+    static QRect place(const QRect& principale, const QRect& libre, const QMargins& cadre, const QSize& voulue);
+    // Placed so, by the main window `fenetre`.
+    void placer(QWidget* fenetre);
+
     QHelpEngine* moteur() const { return moteur_; }
     NavigateurAide* page() const { return page_; }
     QTabWidget* onglets() const { return onglets_; }
     QLineEdit* cle() const { return cle_; }
 
 private:
+    // The entry of the contents for the page shown, selected and in view.
+    void suivre_sommaire(const QUrl& page);
+
     QString fichier_;
     QTemporaryDir dossier_;   // the help collection of this run
     QHelpEngine* moteur_ = nullptr;

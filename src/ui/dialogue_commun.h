@@ -7,10 +7,15 @@
 #include <QPalette>
 #include <QWidget>
 
-// A fixed dialog with a caption and no control menu, no minimise or maximise box.
+// The window of a dialog: the window manager gives it a caption and nothing else, no control
+// menu, no minimise, maximise or close box (only its own buttons close it).
+inline constexpr Qt::WindowFlags drapeaux_dialogue =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
+
+// A fixed dialog with a caption only.
 inline void preparer_dialogue(QDialog* d, int largeur, int hauteur, const QColor& fond)
 {
-    d->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    d->setWindowFlags(drapeaux_dialogue);
     d->setFixedSize(largeur, hauteur);
     QPalette p = d->palette();
     p.setColor(QPalette::Window, fond);

@@ -1,10 +1,15 @@
 #include "ui/dialogue_message.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+
+#include <algorithm>
+
+#include "ui/dialogue_commun.h"
 
 namespace {
 
@@ -16,27 +21,59 @@ QFont police_grasse(QWidget* w, qreal points)
     return f;
 }
 
+// How far to the right the widest of these lines reaches in this font: its advance, or its ink
+// when a glyph hangs over the advance.
+int largeur_encre(const QFont& police, const QStringList& lignes)
+{
+    const QFontMetrics fm(police);
+    int largeur = 0;
+    for (const QString& l : lignes) {
+        if (l.trimmed().isEmpty()) continue;
+        largeur = std::max({largeur, fm.horizontalAdvance(l), fm.boundingRect(l).right() + 1});
+    }
+    return largeur;
+}
+
 }  // namespace
 
+QFont DialogueMessage::police_des_lignes(const QFont& base, const QStringList& lignes)
+{
+    // About 10 points, bold; smaller when the platform's font draws the widest line wider than the
+    // dialog, then narrower as well.
+    QFont f = base;
+    f.setBold(true);
+    f.setStretch(QFont::Unstretched);
+    for (qreal taille = 10; taille >= 8.5; taille -= 0.5) {
+        f.setPointSizeF(taille);
+        if (largeur_encre(f, lignes) <= largeur_des_lignes) return f;
+    }
+    f.setStretch(QFont::Condensed);
+    for (qreal taille = 10; taille > 4; taille -= 0.5) {
+        f.setPointSizeF(taille);
+        if (largeur_encre(f, lignes) <= largeur_des_lignes) return f;
+    }
+    return f;
+}
+
 DialogueMessage::DialogueMessage(QWidget* fenetre, const std::vector<std::string>& libelles, bool question)
-    : QDialog(fenetre, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(fenetre)
 {
     setWindowTitle(QStringLiteral("Solvane 1.0"));
     setModal(true);
-    setFixedSize(356, 120);
+    preparer_dialogue(this, largeur, hauteur, Qt::white);
     QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
     p.setColor(QPalette::WindowText, Qt::black);
     setPalette(p);
-    setAutoFillBackground(true);
 
-    const QFont texte = police_grasse(this, 10);
+    QStringList lignes;
+    for (std::size_t i = 0; i < libelles.size() && i < 5; ++i) lignes.push_back(QString::fromStdString(libelles[i]));
+    const QFont texte = police_des_lignes(font(), lignes);
     static const int hauts[5] = {8, 24, 40, 56, 72};
     for (int i = 0; i < 5; ++i) {
         auto* l = new QLabel(this);
         l->setTextFormat(Qt::PlainText);
         l->setFont(texte);
-        if (i < static_cast<int>(libelles.size())) l->setText(QString::fromStdString(libelles[i]));
+        if (i < lignes.size()) l->setText(lignes[i]);
         l->adjustSize();
         l->move(0, hauts[i]);
         libelles_[i] = l;

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QFont>
+#include <QStringList>
 
 #include <array>
 #include <string>
@@ -24,6 +26,14 @@ public:
     QPushButton* bouton_ok() const { return ok_; }
     QPushButton* bouton_non() const { return non_; }
     bool reponse() const { return reponse_; }
+
+    // Its designed size; the lines start at its left edge and must end this far from its right.
+    static constexpr int largeur = 356;
+    static constexpr int hauteur = 120;
+    static constexpr int largeur_des_lignes = largeur - 6;
+    // The labels' font for these lines: bold, about 10 points, or as much smaller or narrower as
+    // the widest line needs to be drawn whole within `largeur_des_lignes`.
+    static QFont police_des_lignes(const QFont& base, const QStringList& lignes);
 
     // Its place over the main window: centred on it, then its top a quarter of the way down.
     void placer(QWidget* fenetre);

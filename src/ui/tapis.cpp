@@ -232,11 +232,11 @@ void Tapis::construire_menus()
     }
 }
 
-QSize Tapis::taille_fenetre(const QSize& carte, int barre, int hauteur_ecran)
+QSize Tapis::taille_fenetre(const QSize& carte, int barre, int hauteur_ecran, int place, int cadre)
 {
     const int largeur = static_cast<int>(std::lround(8.1 * carte.width()));
     int hauteur = static_cast<int>(std::lround(5.1 * carte.height() + barre));
-    if (hauteur > 480 && hauteur_ecran <= 480) hauteur = hauteur_ecran;
+    if (hauteur + cadre > 480 && hauteur_ecran <= 480) hauteur = std::min(place, hauteur_ecran) - cadre;
     return {largeur, hauteur};
 }
 
@@ -247,7 +247,21 @@ void Tapis::dimensionner()
     // The status bar keeps its designed height of about 25 pixels, or more if its font needs it.
     const int barre = std::max(25, statusBar()->sizeHint().height());
     statusBar()->setFixedHeight(barre);
-    setFixedSize(taille_fenetre(carte, barre, ecran_de(this)->geometry().height()));
+
+    // The window stands at the screen's top: it has down to the bottom of the screen's free area
+    // (above a panel at the bottom, say).
+    const QScreen* e = ecran_de(this);
+    const int place = e->availableGeometry().bottom() + 1 - e->geometry().top();
+    const QSize voulue = taille_fenetre(carte, barre, e->geometry().height(), place, cadre_.top() + cadre_.bottom());
+
+    // The deals place the cards by L and T: the cards on the table keep the window they were dealt
+    // in, and the window takes its new size once the table is bare (the next new game, or now).
+    taille_en_attente_ = false;
+    if (voulue != size() && !table_.elements_visibles().empty()) {
+        taille_en_attente_ = true;
+        return;
+    }
+    if (voulue != size()) setFixedSize(voulue);
     if (layout()) layout()->activate();
 
     // The client area is the surface and the status bar under it: L its width, T its height less
@@ -258,8 +272,38 @@ void Tapis::dimensionner()
     table_.hauteur_tapis = surface_->height();
 }
 
+void Tapis::mesurer_cadre()
+{
+    // Known once the window manager has framed the mapped window; it may change with its theme.
+    QWindow* w = windowHandle();
+    if (!w || !w->isVisible()) return;
+    cadre_mesure(w->frameMargins());
+}
+
+void Tapis::cadre_mesure(const QMargins& cadre)
+{
+    if (cadre == cadre_) return;
+    cadre_ = cadre;
+    dimensionner();
+}
+
+void Tapis::suivre_ecran()
+{
+    // A screen whose size or free area changes (another resolution, a panel) gives the window
+    // its size again.
+    QScreen* e = windowHandle() ? windowHandle()->screen() : nullptr;
+    if (e == ecran_suivi_) return;
+    if (ecran_suivi_) disconnect(ecran_suivi_, nullptr, this, nullptr);
+    ecran_suivi_ = e;
+    if (!e) return;
+    connect(e, &QScreen::geometryChanged, this, [this] { dimensionner(); });
+    connect(e, &QScreen::availableGeometryChanged, this, [this] { dimensionner(); });
+    connect(e, &QObject::destroyed, this, [this] { ecran_suivi_ = nullptr; });
+}
+
 void Tapis::synchroniser()
 {
+    if (taille_en_attente_) dimensionner();
     for (const DescriptionCommande& d : descriptions_commandes()) {
         const int i = static_cast<int>(d.commande);
         QAction* a = actions_[i];
@@ -449,6 +493,7 @@ bool Tapis::event(QEvent* e)
 {
     switch (e->type()) {
     case QEvent::WindowActivate:
+        mesurer_cadre();
         creer_table();
         if (table_.premiere_activation) {
             // The welcome dialog opens from the event loop, once the activation is through.
@@ -474,12 +519,21 @@ void Tapis::showEvent(QShowEvent* e)
     }
     if (!filtre_installe_ && windowHandle()) {
         windowHandle()->installEventFilter(this);
+        connect(windowHandle(), &QWindow::screenChanged, this, [this] {
+            suivre_ecran();
+            dimensionner();
+        });
         filtre_installe_ = true;
     }
+    suivre_ecran();
+    mesurer_cadre();
 }
 
 bool Tapis::eventFilter(QObject* objet, QEvent* e)
 {
+    // The frame is there once the window manager has taken the window: it is mapped and exposed,
+    // or moved into its frame.
+    if (objet == windowHandle() && (e->type() == QEvent::Expose || e->type() == QEvent::Move)) mesurer_cadre();
     // An exposure of the window that the program did not cause (uncovered, restored): the table
     // is painted again from outside.
     if (e->type() == QEvent::Expose && objet == windowHandle() && windowHandle()->isExposed() &&

@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QFont>
+#include <QMargins>
 #include <QMainWindow>
 #include <QString>
 
@@ -16,6 +17,7 @@
 class QLabel;
 class QMenu;
 class QPushButton;
+class QScreen;
 class SurfaceTapis;
 
 class Tapis : public QMainWindow, public FenetreTable {
@@ -61,11 +63,18 @@ public:
     // Where an image at (left, top) is drawn: the first whole pixel at or after it, the same pixel
     // the core's hit test starts from.
     static int pixel(double v);
-    // The window's size for a card of W x H and a status bar `barre` high: 8.1 W wide, 5.1 H plus
-    // the status bar high, or the screen's height on a screen at most 480 pixels high.
-    static QSize taille_fenetre(const QSize& carte, int barre, int hauteur_ecran);
+    // The window's size (its client, menu bar included) for a card of W x H and a status bar
+    // `barre` high: 8.1 W wide, 5.1 H plus the status bar high. On a screen at most 480 pixels
+    // high, where the whole window (the window manager's frame of `cadre` pixels above and below
+    // included) would not fit, the whole window takes the height `place` the screen leaves it.
+    static QSize taille_fenetre(const QSize& carte, int barre, int hauteur_ecran, int place, int cadre);
 
     void peindre_table(class QPainter& p, const QRect& zone);
+
+    // The window manager's frame round the window, as measured once it is mapped: the window's
+    // height follows it where the screen is small.
+    void cadre_mesure(const QMargins& cadre);
+    const QMargins& cadre() const { return cadre_; }
 
     // Events of the surface.
     void appui(const QPointF& position, Qt::MouseButton bouton);
@@ -85,6 +94,8 @@ private:
     void premiere_activation();
     void construire_menus();
     void dimensionner();
+    void mesurer_cadre();
+    void suivre_ecran();
     void commander(Commande c);
     void apres_evenement();
     void mesurer_points();
@@ -116,4 +127,10 @@ private:
     int dialogues_ = 0;
     QElapsedTimer depuis_dialogue_;   // since the last of the program's dialogs or popups closed
     bool filtre_installe_ = false;
+
+    // The window manager's frame round the window, as last measured (none before it is mapped),
+    // and a new size waiting for the table to be bare before it is taken.
+    QMargins cadre_;
+    bool taille_en_attente_ = false;
+    QScreen* ecran_suivi_ = nullptr;
 };

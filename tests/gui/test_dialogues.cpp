@@ -31,6 +31,7 @@
 #include "ui/aide_qt.h"
 #include "ui/dialogue_bienvenue.h"
 #include "ui/dialogue_dosf.h"
+#include "ui/dialogue_message.h"
 #include "ui/dialogue_points.h"
 #include "ui/dialogues.h"
 #include "ui/images_cartes.h"
@@ -73,6 +74,31 @@ const ImagesCartes& images()
 bool bleu(QRgb p) { return qRed(p) < 40 && qGreen(p) < 40 && qBlue(p) > 200; }
 
 }  // namespace
+
+TEST(Dialogues, UneBarreDeTitreSeulement)
+{
+    // Each dialog asks the window manager for a caption and nothing else: no control menu, no
+    // minimise, maximise or close box; and none can be resized.
+    ASSERT_TRUE(images().charge());
+    TableDeTest d;
+    d.table.tas_choisi = aucune_carte;
+    Dosf logique(d.table);
+    DialogueMessage message(nullptr, {"", "Une ligne"}, false);
+    DialoguePoints points(nullptr, lignes_feuille(d.table));
+    DialogueBienvenue bienvenue(nullptr, "Anne", nullptr);
+    DialogueDosf dosf(nullptr, logique, images());
+    for (QDialog* w : std::initializer_list<QDialog*>{&message, &points, &bienvenue, &dosf}) {
+        const Qt::WindowFlags f = w->windowFlags();
+        const std::string nom = w->metaObject()->className();
+        EXPECT_EQ(f & Qt::WindowType_Mask, Qt::Dialog) << nom;
+        EXPECT_TRUE(f & Qt::CustomizeWindowHint) << nom;
+        EXPECT_TRUE(f & Qt::WindowTitleHint) << nom;
+        EXPECT_FALSE(f & (Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowContextHelpButtonHint))
+            << nom;
+        EXPECT_EQ(w->minimumSize(), w->maximumSize()) << nom;
+    }
+}
 
 TEST(DialoguePoints, AspectEtLignes)
 {
@@ -328,6 +354,67 @@ TEST_F(Aide, FichierConstruitAvecLesRegles)
     // Closed with the main window.
     fermer_aide_qt();
     EXPECT_EQ(fenetre_aide(), nullptr);
+}
+
+TEST(AidePlace, ACoteOuParDessusLaFenetre)
+{
+    const QMargins cadre(1, 20, 1, 1);
+    const QSize voulue(780, 540);
+    struct Cas {
+        const char* ecran;
+        QRect principale, libre, attendu;
+    };
+    const Cas cas[] = {
+        // Beside it on the right, as wide as the screen leaves, top against top.
+        {"1280x1024", {0, 0, 577, 536}, {0, 0, 1280, 1024}, {577, 0, 703, 561}},
+        {"1920x1080", {0, 0, 577, 536}, {0, 0, 1920, 1080}, {577, 0, 782, 561}},
+        // The main window moved to the right: beside it on the left.
+        {"1280x1024 à droite", {700, 100, 577, 536}, {0, 0, 1280, 1024}, {0, 100, 700, 561}},
+        // No room beside it: over it, within the screen.
+        {"800x600", {0, 0, 577, 536}, {0, 0, 800, 600}, {0, 0, 782, 561}},
+        {"640x480", {0, 0, 577, 480}, {0, 0, 640, 480}, {0, 0, 640, 480}},
+        {"800x600 en bas", {100, 300, 577, 536}, {0, 0, 800, 600}, {18, 39, 782, 561}},
+    };
+    for (const Cas& c : cas) {
+        const QRect r = FenetreAide::place(c.principale, c.libre, cadre, voulue);
+        EXPECT_EQ(r, c.attendu) << c.ecran << ": " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+        EXPECT_TRUE(c.libre.contains(r)) << c.ecran;
+    }
+}
+
+TEST_F(Aide, LeSommaireSuitLaPageEtLaFenetreEstAcote)
+{
+    FenetreDeTest f;
+    ouvrir_aide_qt(f.tapis.get(), fichier.toStdString(), OuvertureAide::regles);
+    FenetreAide* a = fenetre_aide();
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(a->charge());
+    // Beside the main window or over it, and whole on the screen.
+    const QRect principale = f.tapis->frameGeometry();
+    const QRect aide = a->frameGeometry();
+    EXPECT_TRUE(a->screen()->availableGeometry().contains(aide));
+    EXPECT_TRUE(aide.topLeft() == principale.topLeft() || aide.left() == principale.right() + 1 ||
+                aide.right() == principale.left() - 1);
+
+    QHelpContentWidget* arbre = a->moteur()->contentWidget();
+    auto choisi = [&] { return arbre->currentIndex().data(Qt::DisplayRole).toString(); };
+    // "&Règles des réussites": the rules' entry, once the contents are read.
+    ASSERT_TRUE(attendre([&] { return !choisi().isEmpty(); }));
+    EXPECT_EQ(choisi(), QString::fromUtf8("Les règles des réussites"));
+    EXPECT_TRUE(arbre->selectionModel()->isSelected(arbre->currentIndex()));
+    // A topic by number, then a page found by a search or the index, a link followed.
+    a->contexte(102);
+    EXPECT_EQ(choisi(), QStringLiteral("Golf"));
+    a->montrer(QUrl(a->page()->source().resolved(QUrl(QStringLiteral("tournoi.html")))));
+    EXPECT_EQ(choisi(), QStringLiteral("Le tournoi, les points et les meilleurs scores"));
+    ouvrir_aide_qt(f.tapis.get(), fichier.toStdString(), OuvertureAide::recherche);
+    ouvrir_aide_qt(f.tapis.get(), fichier.toStdString(), OuvertureAide::regles);
+    EXPECT_EQ(choisi(), QString::fromUtf8("Les règles des réussites"));
+    // "&Index": the first page.
+    ouvrir_aide_qt(f.tapis.get(), fichier.toStdString(), OuvertureAide::sommaire);
+    EXPECT_EQ(choisi(), QStringLiteral("Solvane 1.0"));
+    // The window stays where it was put.
+    EXPECT_EQ(a->frameGeometry(), aide);
 }
 
 TEST_F(Aide, RechercheEnTexteIntegral)

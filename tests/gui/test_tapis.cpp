@@ -153,19 +153,23 @@ TEST(Fenetre, RegleDesEcransDe480)
 {
     struct Cas {
         QSize carte;
-        int barre, ecran;
+        int barre, ecran, place, cadre;
         QSize attendu;
     };
     const Cas cas[] = {
-        {{71, 96}, 25, 768, {575, 515}},   // 489.6 + 25
-        {{71, 96}, 25, 481, {575, 515}},
-        {{71, 96}, 25, 480, {575, 480}},   // a screen 480 high: the window is that high
-        {{71, 96}, 25, 400, {575, 400}},
-        {{71, 80}, 25, 480, {575, 433}},   // 433 fits: nothing to do
-        {{142, 192}, 25, 1080, {1150, 1004}},
+        {{71, 96}, 25, 768, 768, 21, {575, 515}},   // 489.6 + 25
+        {{71, 96}, 25, 481, 481, 21, {575, 515}},
+        {{71, 96}, 25, 480, 480, 0, {575, 480}},    // a screen 480 high: the whole window is that high
+        {{71, 96}, 25, 480, 480, 21, {575, 459}},   // title bar and borders included
+        {{71, 96}, 25, 480, 456, 21, {575, 435}},   // above a panel at the bottom
+        {{71, 96}, 25, 400, 400, 21, {575, 379}},
+        {{71, 80}, 25, 480, 480, 21, {575, 433}},   // 433 + 21 fits: nothing to do
+        {{71, 80}, 25, 480, 480, 50, {575, 430}},
+        {{142, 192}, 25, 1080, 1050, 30, {1150, 1004}},
     };
     for (const Cas& c : cas)
-        EXPECT_EQ(Tapis::taille_fenetre(c.carte, c.barre, c.ecran), c.attendu) << c.carte.width() << " " << c.ecran;
+        EXPECT_EQ(Tapis::taille_fenetre(c.carte, c.barre, c.ecran, c.place, c.cadre), c.attendu)
+            << c.carte.height() << " " << c.ecran << " " << c.place << " " << c.cadre;
 }
 
 TEST(Fenetre, MenusDepuisLaTableDesCommandes)
