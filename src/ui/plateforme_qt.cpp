@@ -152,9 +152,9 @@ void PlateformeQt::attendre_timer1(Table& table)
     tapis_.synchroniser();
 }
 
-bool PlateformeQt::fichier_existe(const std::string& chemin)
+bool PlateformeQt::aide_lisible(const std::string& fichier)
 {
-    return QFileInfo::exists(QString::fromStdString(chemin));
+    return QFileInfo::exists(QString::fromStdString(fichier));
 }
 
 void PlateformeQt::ouvrir_aide(const std::string& fichier, OuvertureAide ou)
