@@ -300,3 +300,33 @@ TEST_F(Pioche, TasDePlusDeTreizeCartes)
     EXPECT_EQ(t.choisie, 13);
     EXPECT_EQ(t.tas[0].nombre, 13);
 }
+
+// A design number the chooser does not have (6 to 255, from an edited file) shows design 1; "&Ok"
+// stores the design the frame marks, so the file no longer holds the stray number.
+TEST(ChoixHorsDesDessins, OkEnregistreLeDessinDuCadre)
+{
+    RepertoireTemporaire rep;
+    for (int numero : {6, 200, 255}) {
+        SCOPED_TRACE(numero);
+        Reglages r = reglages_par_defaut();
+        r.dos_choisi = static_cast<std::uint8_t>(numero);
+        {
+            std::ofstream f(rep.chemin + "/Solvane.ini", std::ios::binary);
+            const auto o = coder_reglages(r);
+            f.write(reinterpret_cast<const char*>(o.data()), static_cast<std::streamsize>(o.size()));
+        }
+        FakePlateforme p;
+        Table t(p);
+        preparer_table(p, t, rep.chemin, true);
+        EXPECT_EQ(t.design_dos, 1);
+        int cadre = -1;
+        p.script_dosf = [&](Dosf& x) {
+            cadre = x.choix_provisoire;
+            x.ok();
+        };
+        executer(t, Commande::dos);
+        EXPECT_EQ(cadre, 1);
+        EXPECT_EQ(t.reglages.dos_choisi, 1);
+        EXPECT_EQ(octets(t)[15], 1);
+    }
+}

@@ -7,6 +7,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
+
+#include <sys/stat.h>
+
+#include "fake_plateforme.h"
+#include "processus_enfant.h"
 
 namespace fs = std::filesystem;
 
@@ -238,6 +244,146 @@ TEST_F(DossierReglages, SansAucunRepertoireLesReglagesRestentEnMemoire) {
     EXPECT_EQ(r.lancements, 1);
     EXPECT_EQ(r.meilleurs_scores[0], 320);
     EXPECT_FALSE(f.ecrire_reglages(r));
+}
+
+// ---------------------------------------------------------------- files that are not plain
+
+// The player's own settings, as a file of theirs would hold them.
+Octets reglages_de_marie() {
+    Reglages r = reglages_par_defaut();
+    r.joueur = champ_fixe("Marie");
+    r.dos_choisi = 4;
+    r.lancements = 7;
+    r.noms_scores[0] = champ_fixe("Marie");
+    r.meilleurs_scores[0] = 400;
+    return coder_reglages(r);
+}
+
+std::string resume(const Reglages& r) {
+    std::ostringstream o;
+    o << "joueur '" << sans_blancs(r.joueur) << "' lancements " << r.lancements << " meilleur "
+      << r.meilleurs_scores[0];
+    return o.str();
+}
+
+// The tests run as root, who reads any file whatever its mode: what an ordinary player meets is
+// played in a child process that has become an ordinary user. The scratch directories are opened
+// to that user.
+class DossierOrdinaire : public DossierReglages {
+protected:
+    void SetUp() override {
+        DossierReglages::SetUp();
+        fs::permissions(racine, fs::perms::all);
+        fs::permissions(programme, fs::perms::all);
+    }
+    void TearDown() override {
+        fs::permissions(programme, fs::perms::all);
+        DossierReglages::TearDown();
+    }
+    static std::string en_joueur(const std::function<std::string()>& corps) {
+        OptionsEnfant options;
+        options.ordinaire = true;
+        return dans_un_enfant(corps, options);
+    }
+};
+
+TEST_F(DossierOrdinaire, UnFichierIllisibleNEstJamaisRemplace) {
+    const Octets marie = reglages_de_marie();
+    ecrire(fichier(), marie);
+    fs::permissions(fichier(), fs::perms::none);
+    const std::string prog = programme.string(), conf = configuration.string();
+
+    const std::string vu = en_joueur([&] {
+        FakePlateforme p;
+        Table t(p);
+        p.table = &t;
+        p.fichiers.insert(prog + "/Solvane.hlp");
+        p.nom_bienvenue = "Anne";
+        creer_tapis(t, prog, conf);
+        std::ostringstream o;
+        for (const BoiteVue& b : p.boites)
+            o << "boite " << (b.icone == Icone::avertissement ? "avertissement" : "stop") << " | " << b.titre
+              << " | " << b.texte << "\n";
+        activer_tapis(t);
+        executer(t, Commande::sons);   // a change the file would have been written for
+        o << "accueil '" << p.bienvenues.at(0) << "' " << resume(t.reglages) << " boites " << p.boites.size()
+          << " ecrit " << t.fichier_reglages->ecrire_reglages(t.reglages);
+        return o.str();
+    });
+    EXPECT_EQ(vu, "boite avertissement | Solvane 1.0 | Le fichier " + fichier().string() +
+                      " n'a pas pu être lu. Solvane 1.0 utilisera les réglages par défaut, qui ne seront pas "
+                      "enregistrés.\n"
+                      "accueil '' joueur 'Anne' lancements 1 meilleur 320 boites 1 ecrit 0");
+    // The player's file is as it was, and nothing was written beside it nor anywhere else.
+    EXPECT_EQ(fs::status(fichier()).permissions(), fs::perms::none);
+    EXPECT_EQ(lire(fichier()), marie);
+    EXPECT_EQ(noms_dans(programme), std::vector<std::string>{"Solvane.ini"});
+    EXPECT_FALSE(fs::exists(racine / "config"));
+}
+
+TEST_F(DossierOrdinaire, UnProgrammeEnLectureSeulePasseSonFichierALaConfiguration) {
+    const Octets marie = reglages_de_marie();
+    ecrire(fichier(), marie);
+    fs::permissions(programme, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                   fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const std::string prog = programme.string(), conf = configuration.string();
+    const std::string vu = en_joueur([&] {
+        std::ostringstream o;
+        FichierReglages premier(prog, conf);
+        o << premier.chemin() << " | " << resume(premier.lire_reglages()) << " | ";
+        o << resume(FichierReglages(prog, conf).lire_reglages());   // the copy is the one used now
+        return o.str();
+    });
+    EXPECT_EQ(vu, (configuration / "Solvane.ini").string() +
+                      " | joueur 'Marie' lancements 8 meilleur 400 | joueur 'Marie' lancements 9 meilleur 400");
+    EXPECT_EQ(lire(fichier()), marie);
+    Octets copie = marie;
+    copie[22] = 9;
+    EXPECT_EQ(lire(configuration / "Solvane.ini"), copie);
+
+    // The program's file unreadable as well: the copy is not started from the defaults either, so
+    // that the file still counts once it can be read.
+    fs::remove_all(racine / "config");
+    fs::permissions(fichier(), fs::perms::none);
+    const std::string illisible = en_joueur([&] {
+        FichierReglages f(prog, conf);
+        const Reglages r = f.lire_reglages();
+        return f.fichier_illisible() + " | " + resume(r) + " | ecrit " + std::to_string(f.ecrire_reglages(r));
+    });
+    EXPECT_EQ(illisible, fichier().string() + " | joueur '' lancements 1 meilleur 320 | ecrit 0");
+    EXPECT_FALSE(fs::exists(configuration / "Solvane.ini"));
+}
+
+TEST_F(DossierReglages, UnLienEcritDansSaCible) {
+    fs::create_directory(racine / "ailleurs");
+    const Octets marie = reglages_de_marie();
+    ecrire(racine / "ailleurs" / "reel.ini", marie);
+    fs::create_symlink("../ailleurs/reel.ini", fichier());
+
+    FichierReglages f = ouvrir();
+    EXPECT_EQ(resume(f.lire_reglages()), "joueur 'Marie' lancements 8 meilleur 400");
+    EXPECT_TRUE(fs::is_symlink(fichier()));
+    Octets attendu = marie;
+    attendu[22] = 8;
+    EXPECT_EQ(lire(racine / "ailleurs" / "reel.ini"), attendu);
+    EXPECT_EQ(noms_dans(racine / "ailleurs"), std::vector<std::string>{"reel.ini"});
+    EXPECT_EQ(noms_dans(programme), std::vector<std::string>{"Solvane.ini"});
+
+    // A link to a file not made yet: the file is made where the link points.
+    fs::remove(racine / "ailleurs" / "reel.ini");
+    EXPECT_EQ(ouvrir().lire_reglages().lancements, 1);
+    EXPECT_TRUE(fs::is_symlink(fichier()));
+    EXPECT_EQ(lire(racine / "ailleurs" / "reel.ini"), coder_reglages(reglages_par_defaut()));
+}
+
+TEST_F(DossierReglages, UnRepertoireSolvaneIniRenvoieALaConfiguration) {
+    fs::create_directory(fichier());
+    FichierReglages f = ouvrir();
+    EXPECT_EQ(f.chemin(), (configuration / "Solvane.ini").string());
+    EXPECT_EQ(f.lire_reglages().lancements, 1);
+    EXPECT_EQ(ouvrir().lire_reglages().lancements, 2);   // kept from one start to the next
+    EXPECT_TRUE(fs::is_directory(fichier()));
+    EXPECT_TRUE(fs::is_empty(fichier()));
 }
 
 }  // namespace

@@ -51,7 +51,9 @@ public:
     // until the table has switched the timer off.
     virtual void attendre_timer1(Table& table) = 0;
 
-    virtual bool fichier_existe(const std::string& chemin) = 0;
+    // Whether the help viewer can open this help file with its pages: a missing file, a directory,
+    // or a file that is empty, cut short or not a help file, cannot be.
+    virtual bool aide_lisible(const std::string& fichier) = 0;
     virtual void ouvrir_aide(const std::string& fichier, OuvertureAide ou) = 0;
     virtual void fermer_aide() = 0;
 

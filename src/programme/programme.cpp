@@ -39,6 +39,15 @@ void tester_cases_libres(Table& t, const RoutinesJeu& r, double x, double y, int
     }
 }
 
+// A settings file that is there but could not be read is left alone: the player is told once that
+// this run plays with the defaults and keeps nothing.
+void avertir_reglages_illisibles(Table& t, const std::string& fichier)
+{
+    t.plateforme.boite(Icone::avertissement, "Solvane 1.0",
+                       "Le fichier " + fichier + " n'a pas pu être lu. Solvane 1.0 utilisera les réglages par "
+                       "défaut, qui ne seront pas enregistrés.");
+}
+
 // While the victory animation runs the table has been cleared and reshuffled: nothing on it
 // belongs to the game just won, and a report would disturb the animation's step counter.
 bool table_en_jeu(const Table& t) { return t.jeu_en_cours != 0 && !t.timer1_actif && t.routines; }
@@ -56,7 +65,9 @@ void creer_tapis(Table& t, const std::string& repertoire_programme, const std::s
     chercher_aide(t, repertoire_programme);
     auto fichier = std::make_unique<FichierReglages>(repertoire_programme, repertoire_configuration);
     t.reglages = fichier->lire_reglages();
+    const std::string illisible = fichier->fichier_illisible();
     t.fichier_reglages = std::move(fichier);
+    if (!illisible.empty()) avertir_reglages_illisibles(t, illisible);
     t.cocher(Commande::sons, t.sons());
     t.cocher(Commande::erreurs, t.erreurs());
     t.cocher(Commande::detection, t.detection());

@@ -5,7 +5,7 @@
 void chercher_aide(Table& t, const std::string& repertoire_programme)
 {
     const std::string chemin = repertoire_programme + "/Solvane.hlp";
-    if (t.plateforme.fichier_existe(chemin)) {
+    if (t.plateforme.aide_lisible(chemin)) {
         t.fichier_aide = chemin;
         return;
     }

@@ -2,12 +2,12 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <system_error>
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -182,6 +182,47 @@ bool peut_creer(const std::string& repertoire) {
     return true;
 }
 
+enum class Lecture { absent, lue, illisible };
+
+// Reads at most `maximum` bytes of the file. Only a file that does not exist is absent: any other
+// failure (no right to read it, an error of the disk, something else than a regular file) leaves
+// it unread, and it must then not be replaced.
+Lecture lire_fichier(const std::string& chemin, std::size_t maximum, std::vector<std::uint8_t>& octets) {
+    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return errno == ENOENT ? Lecture::absent : Lecture::illisible;
+    struct stat etat;
+    bool bon = ::fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode);
+    octets.assign(maximum, 0);
+    std::size_t lus = 0;
+    while (bon && lus < maximum) {
+        const ssize_t n = ::read(fd, octets.data() + lus, maximum - lus);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            bon = n == 0;
+            break;
+        }
+        lus += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    octets.resize(lus);
+    return bon ? Lecture::lue : Lecture::illisible;
+}
+
+// The file a path leads to once its links are followed, as the system follows them; false for a
+// loop of links or a link that cannot be read.
+bool suivre_liens(fs::path& chemin) {
+    for (int n = 0; n <= 40; ++n) {
+        struct stat etat;
+        if (::lstat(chemin.c_str(), &etat) != 0) return errno == ENOENT;   // a file not made yet
+        if (!S_ISLNK(etat.st_mode)) return true;
+        std::error_code ec;
+        const fs::path vers = fs::read_symlink(chemin, ec);
+        if (ec || vers.empty()) return false;
+        chemin = vers.is_absolute() ? vers : chemin.parent_path() / vers;
+    }
+    return false;
+}
+
 // Flushes the directory itself so that a rename survives a power cut.
 void synchroniser_repertoire(const std::string& repertoire) {
     const int fd = ::open(repertoire.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -251,14 +292,28 @@ std::string depuis_windows_1252(const std::string& octets) {
 // ---------------------------------------------------------------- the file
 
 FichierReglages::FichierReglages(std::string repertoire_programme, std::string repertoire_configuration) {
-    if (peut_creer(repertoire_programme)) {
-        repertoire_ = repertoire_programme;
-    } else if (!repertoire_configuration.empty()) {
-        std::error_code ec;
-        fs::create_directories(repertoire_configuration, ec);
-        if (peut_creer(repertoire_configuration)) repertoire_ = repertoire_configuration;
-    }
-    if (!repertoire_.empty()) chemin_ = (fs::path(repertoire_) / nom_fichier).string();
+    if (choisir(repertoire_programme) || repertoire_configuration.empty()) return;
+    std::error_code ec;
+    fs::create_directories(repertoire_configuration, ec);
+    if (choisir(repertoire_configuration) && !repertoire_programme.empty())
+        depart_ = (fs::path(repertoire_programme) / nom_fichier).string();
+}
+
+// The directory can keep the file: its Solvane.ini is a regular file or not made yet (after its
+// links), and a file can be created beside it for the atomic writes.
+bool FichierReglages::choisir(const std::string& repertoire) {
+    if (repertoire.empty()) return false;
+    const fs::path chemin = fs::path(repertoire) / nom_fichier;
+    fs::path cible = chemin;
+    if (!suivre_liens(cible)) return false;
+    struct stat etat;
+    if (::stat(cible.c_str(), &etat) == 0 ? !S_ISREG(etat.st_mode) : errno != ENOENT) return false;
+    const std::string dossier = cible.parent_path().string();
+    if (!peut_creer(dossier)) return false;
+    repertoire_ = dossier;
+    chemin_ = chemin.string();
+    cible_ = cible.string();
+    return true;
 }
 
 const std::string& FichierReglages::chemin() const { return chemin_; }
@@ -284,23 +339,30 @@ Reglages FichierReglages::lire_reglages() {
     if (chemin_.empty()) return r;
     try {
         effacer_temporaires_abandonnes();
-        std::error_code ec;
-        const fs::file_status etat = fs::status(chemin_, ec);
-        if (!ec && fs::is_regular_file(etat)) {
-            std::ifstream f(chemin_, std::ios::binary);
-            if (f) {
-                // One byte more than the record tells a longer file from a right one.
-                std::vector<std::uint8_t> octets(taille_reglages + 1);
-                f.read(reinterpret_cast<char*>(octets.data()), static_cast<std::streamsize>(octets.size()));
-                const bool erreur = f.bad();
-                octets.resize(static_cast<std::size_t>(f.gcount()));
-                f.close();
-                if (!erreur && decoder_reglages(octets, r)) {
-                    if (r.lancements < std::numeric_limits<std::int32_t>::max()) ++r.lancements;
-                } else {
-                    r = reglages_par_defaut();
-                    fs::remove(chemin_, ec);
-                }
+        // One byte more than the record tells a longer file from a right one.
+        std::vector<std::uint8_t> octets;
+        const std::string* lu = &cible_;
+        Lecture lecture = lire_fichier(cible_, taille_reglages + 1, octets);
+        if (lecture == Lecture::absent && !depart_.empty()) {
+            // A first start here: the program directory's file, if it has one, carries over.
+            struct stat etat;
+            if (::stat(depart_.c_str(), &etat) == 0 ? S_ISREG(etat.st_mode) : errno != ENOENT && errno != ENOTDIR) {
+                lu = &depart_;
+                lecture = lire_fichier(depart_, taille_reglages + 1, octets);
+            }
+        }
+        if (lecture == Lecture::illisible) {
+            // The player's file stays as it is; this run keeps its settings in memory.
+            illisible_ = *lu;
+            return r;
+        }
+        if (lecture == Lecture::lue) {
+            if (decoder_reglages(octets, r)) {
+                if (r.lancements < std::numeric_limits<std::int32_t>::max()) ++r.lancements;
+            } else {
+                r = reglages_par_defaut();
+                std::error_code ec;
+                if (lu == &cible_) fs::remove(cible_, ec);
             }
         }
         ecrire_reglages(r);
@@ -311,7 +373,7 @@ Reglages FichierReglages::lire_reglages() {
 }
 
 bool FichierReglages::ecrire_reglages(const Reglages& r) {
-    if (chemin_.empty()) return false;
+    if (chemin_.empty() || !illisible_.empty()) return false;
     try {
         const std::vector<std::uint8_t> octets = coder_reglages(r);
         const std::string temporaire = (fs::path(repertoire_) / nom_temporaire(::getpid())).string();
@@ -325,7 +387,7 @@ bool FichierReglages::ecrire_reglages(const Reglages& r) {
             return false;
         }
         if (avant_renommage && !avant_renommage()) return false;   // as if killed here
-        if (::rename(temporaire.c_str(), chemin_.c_str()) != 0) {
+        if (::rename(temporaire.c_str(), cible_.c_str()) != 0) {
             ::unlink(temporaire.c_str());
             return false;
         }

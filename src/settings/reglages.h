@@ -43,26 +43,38 @@ class FichierReglages : public DepotReglages {
 public:
     // repertoire_programme: the program's directory; repertoire_configuration: the user's
     // configuration directory for Solvane (e.g. ~/.config/Solvane), used only when the program's
-    // directory cannot be written (an installed program). The place is chosen here: the program's
+    // directory cannot hold the file (an installed program). The place is chosen here: the program's
     // directory if a file can be created in it, otherwise the configuration directory (created if
-    // needed), otherwise none, and then the settings live in memory only.
+    // needed), otherwise none, and then the settings live in memory only. A Solvane.ini that is a
+    // link is written through to its target, whose directory must then take new files; one that is
+    // not a regular file (a directory, say) makes its place unusable.
     FichierReglages(std::string repertoire_programme, std::string repertoire_configuration);
 
     // Reads the file (or the defaults when it is missing or not exactly 196 bytes, deleting a wrong
-    // one), raises lancements, writes the file back. Never throws, never fails the start.
+    // one), raises lancements, writes the file back. In the configuration directory a first start
+    // begins from the program directory's Solvane.ini when there is one. A file that exists but
+    // cannot be read gives the defaults and is never replaced: nothing is written for the rest of
+    // the run, and fichier_illisible() names it. Never throws, never fails the start.
     Reglages lire_reglages();
     // Writes the whole record, atomically: a temporary file beside it, flushed, then renamed over it.
-    // A failure (unwritable directory, full disk) leaves the previous file whole and returns false.
+    // A failure (unwritable directory, full disk) leaves the previous file whole and returns false;
+    // so does every write after a file that could not be read.
     bool ecrire_reglages(const Reglages& r) override;
     // Full path of Solvane.ini in use ("" if none could be used).
     const std::string& chemin() const override;
+    // The settings file that exists but could not be read at start, "" when there was none.
+    const std::string& fichier_illisible() const { return illisible_; }
 
     // Test hook: called after the temporary file is written and before the rename; returning false
     // simulates a crash/kill at that point (the rename is not done and the temporary is left).
     std::function<bool()> avant_renommage;
 
 private:
+    bool choisir(const std::string& repertoire);
     void effacer_temporaires_abandonnes() const;
-    std::string repertoire_;   // directory in use, "" if none
-    std::string chemin_;
+    std::string repertoire_;   // directory of the file written, "" if none
+    std::string chemin_;       // Solvane.ini in the place chosen
+    std::string cible_;        // the file written: chemin_, or the file its links lead to
+    std::string depart_;       // the program directory's Solvane.ini, when the place is elsewhere
+    std::string illisible_;
 };

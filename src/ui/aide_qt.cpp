@@ -1,5 +1,6 @@
 #include "ui/aide_qt.h"
 
+#include <QFileInfo>
 #include <QHelpContentModel>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
@@ -187,6 +188,28 @@ void FenetreAide::recherche()
 }
 
 FenetreAide* fenetre_aide() { return visionneuse.data(); }
+
+bool aide_lisible_qt(const QString& fichier)
+{
+    // Not a directory, nor a pipe or a device the database would wait on or read for ever.
+    const QFileInfo info(fichier);
+    if (!info.isFile() || info.size() == 0) return false;
+    const QString espace = QHelpEngineCore::namespaceName(fichier);
+    if (espace.isEmpty()) return false;
+    // Registered in a collection of its own, as the viewer does, and every page read back: a file
+    // cut short still names itself but has lost pages.
+    QTemporaryDir dossier;
+    if (!dossier.isValid()) return false;
+    QHelpEngineCore moteur(dossier.filePath("verification.qhc"));
+    moteur.setReadOnly(false);
+    if (!moteur.setupData() || !moteur.registerDocumentation(fichier)) return false;
+    bool sommaire = false;
+    for (const QUrl& page : moteur.files(espace, QString())) {
+        if (moteur.fileData(page).isEmpty()) return false;
+        if (page.path().endsWith(QLatin1String(page_sommaire))) sommaire = true;
+    }
+    return sommaire;
+}
 
 void ouvrir_aide_qt(QWidget* fenetre, const std::string& fichier, OuvertureAide ou)
 {

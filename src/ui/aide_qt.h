@@ -62,3 +62,7 @@ private:
 
 // The viewer now open, or nullptr.
 FenetreAide* fenetre_aide();
+
+// Whether the viewer can show this help file: a regular file holding a Qt help file whose pages
+// all read back, the first page of the contents among them.
+bool aide_lisible_qt(const QString& fichier);

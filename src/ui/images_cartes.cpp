@@ -9,7 +9,12 @@
 #include <QSvgRenderer>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -20,16 +25,54 @@ QString chemin(const QString& repertoire, int i)
     return QDir(repertoire).filePath(ImagesCartes::nom_fichier(i));
 }
 
+// No card picture comes near this size: a longer file is not one.
+constexpr qint64 taille_max_fichier = 1 << 20;
+
+// The bytes of a card file. Only a regular file (its links followed) of at most taille_max_fichier
+// is read: a pipe would wait for a writer for ever, and a device may never end.
+bool lire_fichier(const QString& fichier, QByteArray& donnees)
+{
+    const QByteArray nom = QFile::encodeName(fichier);
+    struct stat etat;
+    if (::stat(nom.constData(), &etat) != 0 || !S_ISREG(etat.st_mode) || etat.st_size > taille_max_fichier)
+        return false;
+    // Opened without waiting and looked at once more, in case the file was replaced meanwhile; the
+    // size is checked again while reading, for files that grow or do not know their size.
+    const int fd = ::open(nom.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return false;
+    bool bon = ::fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode);
+    donnees.clear();
+    char tampon[16384];
+    while (bon) {
+        const ssize_t lus = ::read(fd, tampon, sizeof tampon);
+        if (lus < 0 && errno == EINTR)
+            continue;
+        if (lus <= 0) {
+            bon = lus == 0;
+            break;
+        }
+        donnees.append(tampon, lus);
+        bon = donnees.size() <= taille_max_fichier;
+    }
+    ::close(fd);
+    return bon;
+}
+
 // Reads the file into the renderer; false when it is missing, unreadable or not a picture with a
 // size.
 bool ouvrir(const QString& fichier, QSvgRenderer& rendu)
 {
-    QFile f(fichier);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray donnees = f.readAll();
-    return !donnees.isEmpty() && rendu.load(donnees) && rendu.isValid()
+    QByteArray donnees;
+    return lire_fichier(fichier, donnees) && !donnees.isEmpty() && rendu.load(donnees) && rendu.isValid()
            && !rendu.defaultSize().isEmpty();
+}
+
+// The sizes card 0 may give the deck: 16 to 400 pixels wide, from as high as wide to twice as
+// high. Anything else makes a window no screen can show.
+bool taille_de_carte(const QSize& t)
+{
+    return t.width() >= 16 && t.width() <= 400 && t.height() >= t.width() && t.height() <= 2 * t.width();
 }
 
 QPixmap dessiner(QSvgRenderer& rendu, const QSize& taille, qreal dpr)
@@ -73,10 +116,16 @@ QString ImagesCartes::verifier(const QString& repertoire)
     for (int i = 0; i < nb_images; ++i) {
         const QString fichier = chemin(repertoire, i);
         QSvgRenderer rendu;
-        if (!ouvrir(fichier, rendu))
+        if (!ouvrir(fichier, rendu) || (i == 0 && !taille_de_carte(rendu.defaultSize())))
             return fichier;
     }
     return QString();
+}
+
+QSize ImagesCartes::taille_face(const QString& repertoire)
+{
+    QSvgRenderer face;
+    return ouvrir(chemin(repertoire, 0), face) && taille_de_carte(face.defaultSize()) ? face.defaultSize() : QSize();
 }
 
 bool ImagesCartes::charger(const QString& repertoire, qreal dpr)
@@ -88,7 +137,7 @@ bool ImagesCartes::charger(const QString& repertoire, qreal dpr)
     QSize taille;
     for (int i = 0; i < nb_images; ++i) {
         QSvgRenderer rendu;
-        if (!ouvrir(chemin(repertoire, i), rendu)) {
+        if (!ouvrir(chemin(repertoire, i), rendu) || (i == 0 && !taille_de_carte(rendu.defaultSize()))) {
             en_defaut_ = chemin(repertoire, i);
             return false;
         }

@@ -6,7 +6,9 @@
 //          rank 01 (ace) ... 10, 11 (valet), 12 (dame), 13 (roi);
 //   backs  dos_0.svg ... dos_5.svg.
 // The size of card 0's face (its SVG width and height) is the card size W x H in logical pixels;
-// every image is drawn at that size, so a 2x screen gets 142 x 192 real pixels for 71 x 96.
+// every image is drawn at that size, so a 2x screen gets 142 x 192 real pixels for 71 x 96. Only
+// regular files of at most 1 MiB are read, and card 0 must have a card's size (16 to 400 wide, as
+// high as wide to twice as high).
 #pragma once
 
 #include <QPixmap>
@@ -31,9 +33,12 @@ public:
     static QString nom_fichier_face(int code) { return nom_fichier(code); }
     static QString nom_fichier_dos(int design) { return nom_fichier(nb_faces + design); }
 
-    // Path of the first of the 58 files that is missing, unreadable or not a valid picture;
-    // an empty string when all of them are fine.
+    // Path of the first of the 58 files that is missing, unreadable or not a valid picture (or, for
+    // card 0, not of a card's size); an empty string when all of them are fine.
     static QString verifier(const QString& repertoire);
+    // The card size W x H read from card 0's picture without drawing it; empty when the picture
+    // cannot be used.
+    static QSize taille_face(const QString& repertoire);
 
     // Reads and draws every image at the device pixel ratio dpr. Returns false, leaving what was
     // loaded before untouched, when a file is missing or invalid; fichier_en_defaut() then names

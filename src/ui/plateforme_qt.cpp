@@ -1,7 +1,6 @@
 #include "ui/plateforme_qt.h"
 
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "core/table.h"
+#include "ui/aide_qt.h"
 #include "ui/dialogues.h"
 #include "ui/dialogue_message.h"
 #include "ui/son.h"
@@ -152,10 +152,7 @@ void PlateformeQt::attendre_timer1(Table& table)
     tapis_.synchroniser();
 }
 
-bool PlateformeQt::fichier_existe(const std::string& chemin)
-{
-    return QFileInfo::exists(QString::fromStdString(chemin));
-}
+bool PlateformeQt::aide_lisible(const std::string& fichier) { return aide_lisible_qt(QString::fromStdString(fichier)); }
 
 void PlateformeQt::ouvrir_aide(const std::string& fichier, OuvertureAide ou)
 {

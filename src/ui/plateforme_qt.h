@@ -47,7 +47,7 @@ public:
     void pause_conseil() override;
     void attendre_timer1(Table& table) override;
 
-    bool fichier_existe(const std::string& chemin) override;
+    bool aide_lisible(const std::string& fichier) override;
     void ouvrir_aide(const std::string& fichier, OuvertureAide ou) override;
     void fermer_aide() override;
 

@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
-#include <QSvgRenderer>
 #include <QTimer>
 #include <QWindow>
 
@@ -43,8 +42,7 @@ QString texte(const std::string& s) { return QString::fromStdString(s); }
 // The card size W x H: the size of card 0's face, read from its picture without drawing it.
 QSize taille_carte(const QString& repertoire)
 {
-    const QSvgRenderer face(QDir(repertoire).filePath(ImagesCartes::nom_fichier_face(0)));
-    const QSize t = face.isValid() ? face.defaultSize() : QSize();
+    const QSize t = ImagesCartes::taille_face(repertoire);
     return t.isEmpty() ? QSize(71, 96) : t;
 }
 

@@ -38,15 +38,19 @@ inline QString repertoire_cartes_test()
     return QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath("../../assets/cartes");
 }
 
+// The help file built with the program, copied into a test's program directory.
+inline bool poser_aide(const QString& repertoire)
+{
+    return QFile::copy(QStringLiteral(SOLVANE_BIN_DIR "/Solvane.hlp"), QDir(repertoire).filePath("Solvane.hlp"));
+}
+
 struct FenetreDeTest {
     QTemporaryDir repertoire;
     std::unique_ptr<Tapis> tapis;
 
     explicit FenetreDeTest(bool montrer = true)
     {
-        QFile aide(repertoire.filePath("Solvane.hlp"));
-        aide.open(QIODevice::WriteOnly);
-        aide.close();
+        poser_aide(repertoire.path());
         tapis = std::make_unique<Tapis>(repertoire_cartes_test(), repertoire.path(),
                                         repertoire.filePath("config"));
         tapis->table().premiere_activation = false;

@@ -17,6 +17,11 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+
+#include <sys/stat.h>
+
+#include "processus_enfant.h"
 
 namespace {
 
@@ -87,7 +92,24 @@ protected:
                 return false;
         return true;
     }
+
+    // Card 0 with another size written in its picture.
+    static bool taille_de_la_carte_0(const QString& repertoire, int largeur, int hauteur)
+    {
+        QFile f(QDir(repertoire).filePath("trefle_01.svg"));
+        if (!f.open(QIODevice::ReadOnly))
+            return false;
+        QByteArray svg = f.readAll();
+        f.close();
+        svg.replace("width=\"71\" height=\"96\"",
+                    QStringLiteral("width=\"%1\" height=\"%2\"").arg(largeur).arg(hauteur).toUtf8());
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        return f.write(svg) == svg.size();
+    }
 };
+
+std::string texte(const QString& s) { return s.toStdString(); }
 
 TEST_F(ImagesCartesTest, NomsDesFichiers)
 {
@@ -274,6 +296,93 @@ TEST_F(ImagesCartesTest, FichiersIllisiblesOuAbimes)
     EXPECT_EQ(ImagesCartes::verifier(dir.path()), dir.filePath("dos_0.svg"));
     EXPECT_EQ(ImagesCartes::verifier(dir.filePath("absent")),
               QDir(dir.filePath("absent")).filePath("trefle_01.svg"));
+}
+
+// A card file that is a pipe or an endless device is never read (the start would wait or fill the
+// memory for ever), nor one past a size no card picture needs. Each check runs in a child process
+// that is stopped if it hangs.
+TEST_F(ImagesCartesTest, SeulsDesFichiersOrdinairesDeTailleRaisonnableSontLus)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(copier(dir.path()));
+    enum Genre { tube, zeros, trop_gros };
+    const struct {
+        const char* nom;
+        Genre genre;
+    } cas[] = {
+        {"coeur_05.svg", tube},
+        {"trefle_01.svg", tube},      // card 0, which also gives the window its size
+        {"dos_2.svg", zeros},
+        {"trefle_01.svg", zeros},
+        {"pique_13.svg", trop_gros},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.nom) + " " + std::to_string(c.genre));
+        const QString fichier = dir.filePath(c.nom);
+        const QString sauvegarde = dir.filePath("sauvegarde");
+        ASSERT_TRUE(QFile::rename(fichier, sauvegarde));
+        if (c.genre == tube) {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(fichier).constData(), 0644), 0);
+        } else if (c.genre == zeros) {
+            ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), fichier));
+        } else {
+            // A valid picture, made longer than 1 MiB by a comment.
+            QFile s(sauvegarde), f(fichier);
+            ASSERT_TRUE(s.open(QIODevice::ReadOnly) && f.open(QIODevice::WriteOnly));
+            f.write(s.readAll());
+            f.write("<!--" + QByteArray(1 << 20, ' ') + "-->");
+        }
+        const std::string vu = dans_un_enfant([&] {
+            ImagesCartes images;
+            const bool charge = images.charger(dir.path(), 1.0);
+            const QSize t = ImagesCartes::taille_face(dir.path());
+            return texte(ImagesCartes::verifier(dir.path())) + " | " + std::to_string(charge) + " " +
+                   texte(images.fichier_en_defaut()) + " | " + std::to_string(t.width()) + "x" +
+                   std::to_string(t.height());
+        }, {10});
+        const bool carte_0 = std::string(c.nom) == "trefle_01.svg";
+        EXPECT_EQ(vu, texte(fichier) + " | 0 " + texte(fichier) + " | " + (carte_0 ? "-1x-1" : "71x96"));
+        ASSERT_TRUE(QFile::remove(fichier));
+        ASSERT_TRUE(QFile::rename(sauvegarde, fichier));
+    }
+    EXPECT_EQ(ImagesCartes::verifier(dir.path()), QString());
+}
+
+// Card 0 gives the card size and so the window's: a picture of a size no screen can hold, or that
+// is not a card's shape, is refused like a broken file.
+TEST_F(ImagesCartesTest, LaCarte0DoitAvoirUneTailleDeCarte)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(copier(dir.path()));
+    const QString carte_0 = dir.filePath("trefle_01.svg");
+    const struct {
+        int largeur, hauteur;
+        bool acceptee;
+    } cas[] = {
+        {710, 960, false}, {40000, 60000, false}, {15, 20, false}, {401, 540, false},
+        {96, 71, false},    // lying on its side
+        {71, 143, false},   // more than twice as high as wide
+        {16, 16, true},     {400, 540, true},     {71, 142, true},  {71, 96, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::to_string(c.largeur) + "x" + std::to_string(c.hauteur));
+        ASSERT_TRUE(taille_de_la_carte_0(dir.path(), c.largeur, c.hauteur));
+        const QSize t = ImagesCartes::taille_face(dir.path());
+        if (c.acceptee) {
+            EXPECT_EQ(texte(ImagesCartes::verifier(dir.path())), "");
+            EXPECT_EQ(t, QSize(c.largeur, c.hauteur));
+        } else {
+            EXPECT_EQ(texte(ImagesCartes::verifier(dir.path())), texte(carte_0));
+            EXPECT_TRUE(t.isEmpty());
+            ImagesCartes images;
+            EXPECT_FALSE(images.charger(dir.path(), 1.0));
+            EXPECT_EQ(texte(images.fichier_en_defaut()), texte(carte_0));
+        }
+        ASSERT_TRUE(QFile::remove(carte_0));
+        ASSERT_TRUE(QFile::copy(QDir(repertoire_cartes()).filePath("trefle_01.svg"), carte_0));
+    }
 }
 
 TEST_F(ImagesCartesTest, UnEchecGardeLeJeuDejaCharge)

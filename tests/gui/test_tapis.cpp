@@ -98,9 +98,7 @@ TEST(Fenetre, TailleDepuisLaCarte)
 TEST(Fenetre, DemarrageLaTableSeCreeUneFoisAffichee)
 {
     QTemporaryDir rep;
-    QFile aide(rep.filePath("Solvane.hlp"));
-    aide.open(QIODevice::WriteOnly);
-    aide.close();
+    ASSERT_TRUE(poser_aide(rep.path()));
     Tapis w(repertoire_cartes_test(), rep.path(), rep.filePath("config"), Tapis::Creation::apres_affichage);
     const QString ini = rep.filePath("Solvane.ini");
     EXPECT_FALSE(QFileInfo::exists(ini));   // nothing is read or written before the window shows
@@ -147,6 +145,57 @@ TEST(Fenetre, DemarrageSansAideLAvertissementPuisLAccueil)
     EXPECT_TRUE(FenetreDeTest::attendre([&] { return !w.etat()->text().isEmpty(); }));
     EXPECT_EQ(vus, (std::vector<std::string>{"avertissement", "accueil"}));
     EXPECT_FALSE(w.action(Commande::index)->isEnabled());
+}
+
+// A help file the viewer cannot open with its pages (empty, not a help file, cut short, or a
+// directory of that name) is as good as none: the same warning, the help items greyed.
+TEST(Fenetre, DemarrageAvecUneAideInutilisable)
+{
+    QFile livree(QStringLiteral(SOLVANE_BIN_DIR "/Solvane.hlp"));
+    ASSERT_TRUE(livree.open(QIODevice::ReadOnly));
+    const QByteArray aide = livree.readAll();
+    ASSERT_GT(aide.size(), 8192);
+    const struct {
+        const char* genre;
+        QByteArray contenu;
+    } cas[] = {
+        {"vide", QByteArray()},
+        {"autre chose", QByteArray("SQLite format 3") + QByteArray(5000, '\x01')},
+        {"coupé à la moitié", aide.left(aide.size() / 2)},
+        {"coupé au début", aide.left(4096)},
+        {"répertoire", QByteArray()},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.genre);
+        QTemporaryDir rep;
+        if (std::string(c.genre) == "répertoire") {
+            ASSERT_TRUE(QDir(rep.path()).mkdir(QStringLiteral("Solvane.hlp")));
+        } else {
+            QFile f(rep.filePath("Solvane.hlp"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.contenu);
+        }
+        Tapis w(repertoire_cartes_test(), rep.path(), rep.filePath("config"), Tapis::Creation::apres_affichage);
+        QString avertissement;
+        std::function<void(QWidget*)> suivant = [&](QWidget* d) {
+            if (auto* b = qobject_cast<QMessageBox*>(d)) {
+                avertissement = b->text();
+                b->button(QMessageBox::Ok)->click();
+                quand_modal(suivant);
+            } else if (auto* a = qobject_cast<DialogueBienvenue*>(d)) {
+                a->nom()->setText(QStringLiteral("Anne"));
+                a->bouton_ok()->click();
+            }
+        };
+        quand_modal(suivant);
+        w.show();
+        w.activateWindow();
+        EXPECT_TRUE(FenetreDeTest::attendre([&] { return !w.etat()->text().isEmpty(); }));
+        EXPECT_TRUE(avertissement.startsWith(QStringLiteral("Solvane.hlp n'a pas été trouvé"))) << avertissement.toStdString();
+        EXPECT_TRUE(w.table().fichier_aide.empty());
+        for (Commande m : {Commande::index, Commande::regles, Commande::rechercher})
+            EXPECT_FALSE(w.action(m)->isEnabled());
+    }
 }
 
 TEST(Fenetre, RegleDesEcransDe480)

@@ -95,6 +95,46 @@ std::string trim(const std::string& s)
     return s.substr(debut, fin - debut + 1);
 }
 
+// A word of the script as an error quotes it: its first 60 characters (then "..."), with every
+// control character and every byte that is not UTF-8 text written \xNN, so that a wrong script
+// can neither flood the terminal nor drive it.
+std::string citer(const std::string& mot)
+{
+    constexpr std::size_t longueur_citation = 60;
+    std::string r;
+    const auto echapper = [&r](unsigned char c) {
+        char b[8];
+        std::snprintf(b, sizeof b, "\\x%02x", c);
+        r += b;
+    };
+    std::size_t i = 0;
+    for (std::size_t n = 0; i < mot.size() && n < longueur_citation; ++n) {
+        const auto c = static_cast<unsigned char>(mot[i]);
+        const std::size_t l = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+        char32_t v = l == 1 ? c : l == 2 ? c & 0x1F : l == 3 ? c & 0x0F : c & 0x07;
+        bool texte = l != 0 && i + l <= mot.size();
+        for (std::size_t k = 1; texte && k < l; ++k) {
+            const auto suite = static_cast<unsigned char>(mot[i + k]);
+            texte = (suite & 0xC0) == 0x80;
+            v = (v << 6) | (suite & 0x3F);
+        }
+        const char32_t minimum = l == 2 ? 0x80 : l == 3 ? 0x800 : l == 4 ? 0x10000 : 0;
+        if (texte && (v < minimum || v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF))) texte = false;
+        if (!texte) {
+            echapper(c);
+            ++i;
+            continue;
+        }
+        if (v < 0x20 || (v >= 0x7F && v <= 0x9F))
+            for (std::size_t k = 0; k < l; ++k) echapper(static_cast<unsigned char>(mot[i + k]));
+        else
+            r.append(mot, i, l);
+        i += l;
+    }
+    if (i < mot.size()) r += "...";
+    return r;
+}
+
 const char* nom_commande(Commande c) { return description(c).nom; }
 
 // ---------------------------------------------------------------- the platform of a replay
@@ -292,7 +332,7 @@ int entier(const std::string& s, int min, int max, const std::string& quoi)
 {
     long long v = 0;
     if (!lire_entier(s, v) || v < min || v > max)
-        throw Erreur(quoi + " '" + s + "' is not a whole number from " + std::to_string(min) + " to " +
+        throw Erreur(quoi + " '" + citer(s) + "' is not a whole number from " + std::to_string(min) + " to " +
                      std::to_string(max));
     return static_cast<int>(v);
 }
@@ -302,7 +342,7 @@ double reel(const std::string& s, const std::string& quoi)
     const char* debut = s.c_str();
     char* fin = nullptr;
     const double v = std::strtod(debut, &fin);
-    if (s.empty() || *fin != '\0' || !std::isfinite(v)) throw Erreur(quoi + " '" + s + "' is not a number");
+    if (s.empty() || *fin != '\0' || !std::isfinite(v)) throw Erreur(quoi + " '" + citer(s) + "' is not a number");
     return v;
 }
 
@@ -370,8 +410,8 @@ Ligne lire_ligne(const std::string& brute, Lecture& lecture)
         else if (mots[1] == "detection")
             l.commande = Commande::detection;
         else
-            throw Erreur("switch: '" + mots[1] + "' is not sons, erreurs or detection");
-        if (mots[2] != "on" && mots[2] != "off") throw Erreur("switch: '" + mots[2] + "' is not on or off");
+            throw Erreur("switch: '" + citer(mots[1]) + "' is not sons, erreurs or detection");
+        if (mots[2] != "on" && mots[2] != "off") throw Erreur("switch: '" + citer(mots[2]) + "' is not on or off");
         l.allume = mots[2] == "on";
         l.avant_depart = !lecture.demarre;
     } else if (mot == "deck") {
@@ -390,20 +430,20 @@ Ligne lire_ligne(const std::string& brute, Lecture& lecture)
         if (mots.size() < 2) throw Erreur("expected: draws r0 r1 ...");
         for (std::size_t i = 1; i < mots.size(); ++i) {
             const double r = reel(mots[i], "draws:");
-            if (!(r >= 0 && r < 1)) throw Erreur("draws: " + mots[i] + " is not in [0, 1)");
+            if (!(r >= 0 && r < 1)) throw Erreur("draws: " + citer(mots[i]) + " is not in [0, 1)");
             l.reels.push_back(r);
         }
     } else if (mot == "seed") {
         compter(mots, 2, "seed N");
         l.mot = Mot::seed;
         long long v = 0;
-        if (!lire_entier(mots[1], v)) throw Erreur("seed: '" + mots[1] + "' is not a whole number");
+        if (!lire_entier(mots[1], v)) throw Erreur("seed: '" + citer(mots[1]) + "' is not a whole number");
         l.graine = static_cast<unsigned long long>(v);
     } else if (mot == "answer") {
         l.mot = Mot::answer;
         if (mots.size() < 2) throw Erreur("expected: answer oui|non ...");
         for (std::size_t i = 1; i < mots.size(); ++i) {
-            if (mots[i] != "oui" && mots[i] != "non") throw Erreur("answer: '" + mots[i] + "' is not oui or non");
+            if (mots[i] != "oui" && mots[i] != "non") throw Erreur("answer: '" + citer(mots[i]) + "' is not oui or non");
             l.reponses.push_back(mots[i] == "oui");
         }
     } else if (mot == "pick") {
@@ -415,12 +455,12 @@ Ligne lire_ligne(const std::string& brute, Lecture& lecture)
         compter(mots, 3, "chooser I ok|annuler");
         l.mot = Mot::chooser;
         l.dosf.image = entier(mots[1], 0, 5, "chooser: design");
-        if (mots[2] != "ok" && mots[2] != "annuler") throw Erreur("chooser: '" + mots[2] + "' is not ok or annuler");
+        if (mots[2] != "ok" && mots[2] != "annuler") throw Erreur("chooser: '" + citer(mots[2]) + "' is not ok or annuler");
         l.dosf.ok = mots[2] == "ok";
     } else if (mot == "menu") {
         compter(mots, 2, "menu ITEM");
         l.mot = Mot::menu;
-        if (!commande_par_nom(mots[1].c_str(), l.commande)) throw Erreur("menu: unknown item '" + mots[1] + "'");
+        if (!commande_par_nom(mots[1].c_str(), l.commande)) throw Erreur("menu: unknown item '" + citer(mots[1]) + "'");
     } else if (mot == "press") {
         l.mot = Mot::press;
         if (mots.size() < 3) throw Erreur("expected: press left|right|middle TARGET");
@@ -431,7 +471,7 @@ Ligne lire_ligne(const std::string& brute, Lecture& lecture)
         else if (mots[1] == "middle")
             l.bouton = bouton_milieu;
         else
-            throw Erreur("press: '" + mots[1] + "' is not left, right or middle");
+            throw Erreur("press: '" + citer(mots[1]) + "' is not left, right or middle");
         const std::string& quoi = mots[2];
         if (quoi == "carte") {
             compter(mots, 4, "press BUTTON carte N");
@@ -443,7 +483,7 @@ Ligne lire_ligne(const std::string& brute, Lecture& lecture)
             compter(mots, 5, "press BUTTON table X Y");
             const double x = reel(mots[3], "table: X"), y = reel(mots[4], "table: Y");
             if (!(x >= 0 && x < lecture.largeur_tapis && y >= 0 && y < lecture.hauteur_tapis))
-                throw Erreur("table: (" + mots[3] + ", " + mots[4] + ") is off the playing surface");
+                throw Erreur("table: (" + citer(mots[3]) + ", " + citer(mots[4]) + ") is off the playing surface");
             l.cible = {Genre::table, 0};
             l.reels = {x, y};
         } else if (quoi == "cadre" || quoi == "val_points" || quoi == "label1" || quoi == "choisirb" ||
@@ -455,7 +495,7 @@ Ligne lire_ligne(const std::string& brute, Lecture& lecture)
                             : quoi == "choisirb"   ? Genre::choisirb
                                                    : Genre::melangerb;
         } else {
-            throw Erreur("press: unknown target '" + quoi + "'");
+            throw Erreur("press: unknown target '" + citer(quoi) + "'");
         }
     } else if (mot == "dblclick") {
         if (mots.size() >= 2 && mots[1] == "table") {
@@ -479,7 +519,7 @@ Ligne lire_ligne(const std::string& brute, Lecture& lecture)
         compter(mots, 1, "dump");
         l.mot = Mot::dump;
     } else {
-        throw Erreur("unknown word '" + mot + "'");
+        throw Erreur("unknown word '" + citer(mot) + "'");
     }
     if (l.mot >= Mot::menu) lecture.demarre = true;
     return l;

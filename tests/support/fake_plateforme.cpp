@@ -76,10 +76,10 @@ void FakePlateforme::attendre_timer1(Table& t)
     }
 }
 
-bool FakePlateforme::fichier_existe(const std::string& chemin)
+bool FakePlateforme::aide_lisible(const std::string& fichier)
 {
-    if (fichiers.count(chemin)) return true;
-    return fichiers_reels && std::filesystem::exists(chemin);
+    if (fichiers.count(fichier)) return true;
+    return fichiers_reels && std::filesystem::exists(fichier);
 }
 
 double FakePlateforme::hasard()

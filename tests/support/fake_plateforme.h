@@ -44,7 +44,7 @@ public:
     std::optional<std::string> nom_bienvenue; // the welcome's answer; nullopt = "&Quitter"
     std::deque<std::string> essais_bienvenue; // texts confirmed with "&Ok" before `nom_bienvenue`
     std::function<void(Dosf&)> script_dosf;   // plays the chooser / picker
-    std::set<std::string> fichiers;           // files that exist (besides the real ones)
+    std::set<std::string> fichiers;           // help files that open (besides the real files)
     bool fichiers_reels = true;
 
     // The next shuffle yields exactly this deck.
@@ -75,7 +75,8 @@ public:
     void repeindre() override { ++repeints; }
     void pause_conseil() override;
     void attendre_timer1(Table& t) override;
-    bool fichier_existe(const std::string& chemin) override;
+    // A help file opens when it is listed in `fichiers` or, with `fichiers_reels`, exists.
+    bool aide_lisible(const std::string& fichier) override;
     void ouvrir_aide(const std::string& fichier, OuvertureAide ou) override { aides.push_back({fichier, ou}); }
     void fermer_aide() override {}
     void reduire() override { reduit = true; }
