@@ -117,9 +117,7 @@ void double_clic_trois_tirages(Table& t, int code)
         gagner(t);
         return;
     }
-    if (t.melangerb.actif || t.choisirb.actif || conseil_trois_tirages(t, 1)) {
-        t.oublier_choisie();
-        return;
-    }
+    t.oublier_choisie();
+    if (t.melangerb.actif || t.choisirb.actif || conseil_trois_tirages(t, 1)) return;
     finir_sans_coup(t);
 }
