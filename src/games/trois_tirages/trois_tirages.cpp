@@ -151,6 +151,7 @@ struct ClicEnCours {
 // since lost cards below that cell); the pick stays available.
 void reprendre_pioche(Table& t, int carte)
 {
+    if (t.tas_choisi < 0 || t.tas_choisi >= nombre_tas) return;   // no pile to go back to: it keeps waiting
     t.carte[carte].cacher();
     montrer_commandes(t, true);
     Tas& p = t.tas[t.tas_choisi];
