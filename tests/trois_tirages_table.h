@@ -34,7 +34,8 @@ inline std::array<int, 52> jeu_descendant()
     return jeu_en_tas(tas);
 }
 
-// Pile i holds the codes 3i + 1 to 3i + 3 of the non-aces in increasing order: no move at all.
+// The deck in increasing order: every pile holds three non-aces in increasing order (pile 0 the 2,
+// 3 and 4 of clubs), and nothing can be played.
 inline std::array<int, 52> jeu_montant() { return jeu_par_positions({}); }
 
 class TroisTirages : public ::testing::Test {
