@@ -255,6 +255,7 @@ TEST_F(TroisTirages, DeuxTiragesPuisPlusAucun)
     EXPECT_EQ(t.jeu_en_cours, 7);
     EXPECT_TRUE(p.messages.empty());
 }
+
 TEST_F(TroisTirages, QuatorzeCartesSurUnTas)
 {
     // Pile 0: 2 and 3 of diamonds under the king of hearts; piles 1 to 11 the queen down to the 2
