@@ -188,6 +188,15 @@ Pas Generateur::suivant(const MoteurRejeu& m)
                                               "menu retablir"};
         pas.lignes.push_back(autres[h_.entier(5)]);
     }
+    // A press on the table that lands on "&Piocher..." opens the picker: its answer goes first.
+    for (std::size_t i = 0; i < pas.lignes.size(); ++i) {
+        double x = 0, y = 0;
+        if (std::sscanf(pas.lignes[i].c_str(), "press left table %lf %lf", &x, &y) != 2) continue;
+        if (t.cible_en(x, y).genre == Genre::choisirb && t.choisirb.actif && dialogue_libre) {
+            pas.lignes.insert(pas.lignes.begin() + static_cast<long>(i), "pick " + std::to_string(h_.entier(13)));
+            break;
+        }
+    }
     annuler_ensuite_ = pas.annulation_prevue;
     return pas;
 }

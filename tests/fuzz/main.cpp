@@ -92,8 +92,17 @@ private:
     int dernier_avant_ = 0;
 };
 
-// The invariant named by a fault: its first word, or the kind of death.
-std::string signature(const std::string& faute) { return faute.substr(0, faute.find(':')); }
+// The invariant named by a fault: its first word, or the kind of death; for a stop of the replay,
+// what stopped it.
+std::string signature(const std::string& faute)
+{
+    const std::string premier = faute.substr(0, faute.find('\n'));
+    if (premier.rfind("arret:", 0) == 0) {
+        const auto apres = premier.find(": ", premier.find("line "));
+        return "arret: " + (apres == std::string::npos ? premier : premier.substr(apres + 2));
+    }
+    return premier.substr(0, premier.find(':'));
+}
 
 struct Issue {
     bool echec = false;
