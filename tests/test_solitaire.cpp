@@ -355,6 +355,35 @@ TEST_F(Solitaire, UneCarteAnnuleeRecouvreDeNouveauLeSommetDeSaPile)
     EXPECT_GT(t.carte[pique + six].ordre, t.carte[coeur + sept].ordre);
 }
 
+// While the message of a refused card is open, the part of it that shows is inverted: the top strip
+// of a covered tableau card, the left strip of a waste card under the top, the whole waste top; the
+// selected card stays highlighted.
+TEST_F(Solitaire, UnRefusInverseCeQuiSeVoitDeLaCarte)
+{
+    donner({{2, coeur + dame}, {5, pique + sept}, {9, coeur + huit}, {30, trefle + as}});
+    poser(pique + sept, coeur + huit);
+    e.clic_pioche();
+    e.clic_carte(coeur + dame);
+    const int sous_eventail = t.jeu[28], talon_haut = trefle + as;
+    for (int c : {coeur + huit, sous_eventail, talon_haut}) e.clic_carte(c);
+    ASSERT_EQ(p.aux_messages.size(), 3u);
+    auto vu = [&](int code) {
+        const Image& i = t.carte[code];
+        return DessinInverse{code, i.left, i.top, W, H};
+    };
+    const DessinInverse attendus[3] = {{coeur + huit, t.carte[coeur + huit].left, t.carte[coeur + huit].top, W, H / 7},
+                                       {sous_eventail, t.libre[1].left, t.libre[1].top, W / 6, H},
+                                       vu(talon_haut)};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(p.aux_messages[i].inverses, (std::vector<DessinInverse>{vu(coeur + dame), attendus[i]}));
+    }
+    EXPECT_EQ(p.messages[0].libelles, labels(5, {"La carte que vous avez choisie n'est pas libre!"}));
+    EXPECT_EQ(p.messages[1].libelles, p.messages[0].libelles);
+    EXPECT_EQ(t.inverses, std::vector<DessinInverse>{vu(coeur + dame)});
+    EXPECT_EQ(t.choisie, coeur + dame);
+}
+
 // ---------------------------------------------------------------- foundations
 
 TEST_F(Solitaire, UnAsRedescendDeSaFondationSurUnDeuxPuisRemonte)
@@ -629,4 +658,16 @@ TEST_F(Solitaire, UnDoubleClicMonteLAsSurLaPremiereFondationVide)
     EXPECT_EQ(t.compte_points, 4);
     EXPECT_FALSE(t.actif(Commande::annuler));
     EXPECT_TRUE(p.messages.empty());
+}
+
+// The double-clicked card moves up; a card selected before is no longer drawn as selected.
+TEST_F(Solitaire, UnDoubleClicLaisseLaSelectionPrecedente)
+{
+    donner({{0, trefle + as}, {2, carreau + six}});
+    e.clic_carte(carreau + six);
+    const Image& a = t.carte[trefle + as];
+    double_cliquer(t, a.left + W / 2, a.top + H / 2);
+    EXPECT_EQ(t.rangement[0], trefle + as);
+    EXPECT_EQ(t.choisie, aucune_carte);
+    EXPECT_TRUE(t.inverses.empty());
 }
