@@ -19,15 +19,20 @@ TEST_F(Solitaire, LaQuestionDeFinAvantChaqueClicUneFoisLaPiocheFinie)
     EXPECT_EQ(p.messages[0].libelles, question);
     EXPECT_EQ(t.marques[24], 100);
 
+    // Once more on the empty stock's slot: asked before the press, and not again after it.
+    p.reponses = {false};
+    e.clic_libre(0);
+    ASSERT_EQ(p.messages.size(), 2u);
+
     p.reponses = {false};
     e.clic_carte(trefle + sept);
-    ASSERT_EQ(p.messages.size(), 2u);
-    EXPECT_EQ(p.messages[1].libelles, question);
+    ASSERT_EQ(p.messages.size(), 3u);
+    EXPECT_EQ(p.messages[2].libelles, question);
     EXPECT_EQ(t.choisie, trefle + sept);   // "Non": the press is played
 
     p.reponses = {true};
     e.clic_carte(trefle + sept);
-    EXPECT_EQ(p.messages.size(), 3u);
+    EXPECT_EQ(p.messages.size(), 4u);
     EXPECT_EQ(t.jeu_en_cours, 0);
     EXPECT_EQ(t.etat, "Réussite Solitaire terminée.");
     EXPECT_EQ(t.score_tournoi, 0);   // nothing entered outside a tournament

@@ -259,7 +259,7 @@ void double_clic_solitaire(Table& t, int p)
     if (etat != etat_sommet && etat != etat_talon) return;
     const int f = fondation_pour(t, p);
     if (f < 0) return;
-    // A card selected before stays no longer highlighted once p is the one moving.
+    // A card selected before is let go: p is the card that moves.
     if (t.choisie != p) t.oublier_choisie();
     t.choisie = p;
     if (rang_carte(p) != 0) {
