@@ -1,6 +1,8 @@
 // Solitaire: the deal and its face-down cards, the stock turned by three and put back, runs, the
 // foundations and the undo of each move, played through the table's own event entry points with
 // decks chosen here.
+#include <algorithm>
+
 #include "table_solitaire.h"
 
 using namespace solitaire_test;
