@@ -187,6 +187,28 @@ TEST_F(Champ, UnRoiDuTalonNeRemplitUnTasVideQuUneFoisLaReserveFinie)
     EXPECT_EQ(p.messages.size(), 1u);
 }
 
+// What shows of a card that is not free flashes while its message is up: the top seventh of a
+// covered waiting-pile card, the left sixth of a waste card under the top.
+TEST_F(Champ, UneCarteQuiNEstPasLibreClignoteParCeQuiEnParait)
+{
+    const int neuf_trefle = trefle + neuf, huit_coeur = coeur + huit;
+    donner({{0, neuf_trefle}, {1, huit_coeur}, {16, pique + deux}});
+    poser(huit_coeur, neuf_trefle);
+    pioche();
+    clic(t.jeu[4]);   // a selection, drawn again after each message
+    clic(neuf_trefle);
+    clic(pique + deux);
+    ASSERT_EQ(p.messages.size(), 2u);
+    const Image& neuf = t.carte[neuf_trefle];
+    const Image& talon = t.carte[pique + deux];
+    const DessinInverse choisie{t.jeu[4], t.position_choisie[0], t.position_choisie[1], W, H};
+    EXPECT_EQ(p.aux_messages[0].inverses, (std::vector<DessinInverse>{choisie, {neuf_trefle, neuf.left, neuf.top, W, H / 7}}));
+    EXPECT_EQ(p.aux_messages[1].inverses, (std::vector<DessinInverse>{choisie, {pique + deux, talon.left, talon.top, W / 6, H}}));
+    EXPECT_EQ(p.messages[0].libelles, labels(5, {"La carte que vous avez choisie n'est pas libre!"}));
+    EXPECT_EQ(t.inverses, (std::vector<DessinInverse>{choisie}));
+    EXPECT_EQ(t.choisie, t.jeu[4]);
+}
+
 // ---------------------------------------------------------------- whole piles and undo
 
 TEST_F(Champ, UnePileEntiereSeDeplaceParSaBaseEtRevientParAnnuler)
