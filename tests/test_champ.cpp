@@ -351,6 +351,29 @@ TEST_F(Champ, LaQuestionDeFinSuitChaqueRedistributionSansCoup)
     EXPECT_FALSE(p.question_sans_reponse);
 }
 
+// After a redeal the check looks at the stock as it will come up three at a time: only the cards
+// that will lie on the waste's top count.
+TEST_F(Champ, ApresUneRedistributionLaVerificationRegardeLesDessusDeLaPioche)
+{
+    struct Cas {
+        int cellule;      // where the ace of clubs lies in the stock
+        bool question;
+    };
+    for (const Cas c : {Cas{2, false}, Cas{5, false}, Cas{35, false}, Cas{0, true}, Cas{1, true}, Cas{34, true}}) {
+        SCOPED_TRACE(c.cellule);
+        Places jeu = jeu_bloque();
+        auto as_ = std::find_if(jeu.begin(), jeu.end(), [](auto& e) { return e.second == trefle + as; });
+        auto place = std::find_if(jeu.begin(), jeu.end(), [&](auto& e) { return e.first == 16 + c.cellule; });
+        std::swap(as_->second, place->second);
+        donner(jeu);
+        tourner_tout();
+        p.reponses = {false};
+        libre(0);
+        EXPECT_EQ(p.messages.size(), c.question ? 1u : 0u);
+        EXPECT_EQ(t.jeu_en_cours, 4);
+    }
+}
+
 TEST_F(Champ, UneFoisLaPiocheFinieLaQuestionRevientAChaqueClic)
 {
     donner(jeu_pioche_rangee());
