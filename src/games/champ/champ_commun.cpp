@@ -212,13 +212,15 @@ int poser_sur_carte(Table& t, const FormeChamp& f, int p)
     const int etat = carte.etat_carte;
 
     if (cible.etat_carte == etat_fondation) {
+        const int fondation = fondation_de(t, p);
+        if (fondation < 0) return -1;   // not a foundation's top: it cannot be reached
         if (couleur_carte(c) != couleur_carte(p) || rang_carte(c) != rang_carte(p) + 1) {
             refuser(t, f, 0);
             return -1;
         }
         t.activer(Commande::annuler, false);
         porter(carte, cible.left, cible.top);
-        t.rangement[fondation_de(t, p)] = c;
+        t.rangement[fondation] = c;
         ++t.compte_points;
         t.afficher_points();
         retirer_de_son_origine(t, f, c, etat);
