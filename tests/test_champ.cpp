@@ -161,7 +161,6 @@ TEST_F(Champ, UnRoiDuTalonNeRemplitUnTasVideQuUneFoisLaReserveFinie)
     pioche();
     ASSERT_EQ(sommet_talon(), roi_coeur);
 
-    poser(roi_coeur, roi_coeur);   // selected, then dropped: a click on itself
     clic(roi_coeur);
     libre(7);
     EXPECT_EQ(dernier_message(), labels(5, {"Vous ne pouvez poser sur un tas vide que",

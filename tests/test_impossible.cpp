@@ -56,9 +56,9 @@ Places jeu_gagnant()
 }
 
 // Nothing ever moves: kings on the waiting piles, a jack showing in the reserve (the aces and
-// queens hidden under it), the twos to nines and two tens in the stock. `fin` replaces the stock's
-// last cards.
-Places jeu_bloque(const Places& fin = {})
+// queens hidden under it), the twos to nines and two tens in the stock. `echanges` puts cards at
+// other places, each swapped with the card that lay there.
+Places jeu_bloque(const Places& echanges = {})
 {
     std::vector<int> reserve = {trefle + valet, trefle + as, carreau + as, coeur + as, pique + as};
     for (int c : par_rangs(dame, dame)) reserve.push_back(c);
@@ -69,8 +69,7 @@ Places jeu_bloque(const Places& fin = {})
     pioche.push_back(trefle + dix);
     pioche.push_back(carreau + dix);
     Places p = joindre({a_la_suite(0, par_rangs(roi, roi)), a_la_suite(4, reserve), a_la_suite(18, pioche)});
-    for (auto [position, code] : fin) {
-        // The card given takes the place of the one there, which goes where it was.
+    for (auto [position, code] : echanges) {
         auto a = std::find_if(p.begin(), p.end(), [&](auto& e) { return e.first == position; });
         auto b = std::find_if(p.begin(), p.end(), [&](auto& e) { return e.second == code; });
         std::swap(a->second, b->second);
@@ -200,7 +199,7 @@ TEST_F(Impossible, LaDerniereCarteDeLaPiocheFinitLaPartieSansQuestion)
 }
 
 // The waste's top still counts once the stock is used up: the game goes on while it can go up.
-TEST_F(Impossible, LaFinAttendQueLeSommetDuTalonNePuisseplusMonter)
+TEST_F(Impossible, LaFinAttendQueLeSommetDuTalonNePuissePlusMonter)
 {
     donner(jeu_bloque({{50, trefle + as}}));   // the ace of clubs is the 33rd stock card
     for (int i = 0; i < 33; ++i) {
