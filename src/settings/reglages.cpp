@@ -171,15 +171,42 @@ bool ecrire_tout(int fd, const std::uint8_t* p, std::size_t n) {
     return true;
 }
 
+// Makes our temporary file new, never opening what already lies under its name: whoever may write
+// in the directory could have put a link there to a file of theirs, or of the player's, which
+// would then be written over. What is found there is removed (a link itself, not what it points
+// to) and the file made again; -1 if that fails too.
+int creer_temporaire(const std::string& chemin, mode_t mode) {
+    for (int essai = 0; essai < 2; ++essai) {
+        const int fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST) return fd;
+        if (::unlink(chemin.c_str()) != 0 && errno != ENOENT) return -1;
+    }
+    return -1;
+}
+
 // Whether a file can be created in the directory: a temporary one is made and removed at once.
 bool peut_creer(const std::string& repertoire) {
     if (repertoire.empty()) return false;
     const std::string essai = (fs::path(repertoire) / nom_temporaire(::getpid())).string();
-    const int fd = ::open(essai.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int fd = creer_temporaire(essai, 0600);
     if (fd < 0) return false;
     ::close(fd);
     ::unlink(essai.c_str());
     return true;
+}
+
+// Whether a settings file is there to be read: a regular file (after its links), or something the
+// system would not tell about (no right to look), which is then tried and found unreadable.
+bool a_lire(const std::string& chemin) {
+    struct stat etat;
+    if (::stat(chemin.c_str(), &etat) == 0) return S_ISREG(etat.st_mode);
+    return errno != ENOENT && errno != ENOTDIR;
+}
+
+// A regular file, after its links, that the system shows to be there.
+bool fichier_present(const std::string& chemin) {
+    struct stat etat;
+    return ::stat(chemin.c_str(), &etat) == 0 && S_ISREG(etat.st_mode);
 }
 
 enum class Lecture { absent, lue, illisible };
@@ -292,11 +319,27 @@ std::string depuis_windows_1252(const std::string& octets) {
 // ---------------------------------------------------------------- the file
 
 FichierReglages::FichierReglages(std::string repertoire_programme, std::string repertoire_configuration) {
-    if (choisir(repertoire_programme) || repertoire_configuration.empty()) return;
-    std::error_code ec;
-    fs::create_directories(repertoire_configuration, ec);
-    if (choisir(repertoire_configuration) && !repertoire_programme.empty())
-        depart_ = (fs::path(repertoire_programme) / nom_fichier).string();
+    if (choisir(repertoire_programme)) return;
+    if (!repertoire_configuration.empty()) {
+        std::error_code ec;
+        fs::create_directories(repertoire_configuration, ec);
+        if (choisir(repertoire_configuration)) {
+            if (!repertoire_programme.empty()) depart_ = (fs::path(repertoire_programme) / nom_fichier).string();
+            return;
+        }
+    }
+    // Nowhere to write: the settings are still read from where they were last kept, the
+    // configuration directory (where they went when the program's could not be written), else the
+    // program's. A file the system will not even show is not looked for: nothing would be lost by
+    // passing it, as nothing is written.
+    for (const std::string& repertoire : {repertoire_configuration, repertoire_programme}) {
+        if (repertoire.empty()) continue;
+        const std::string fichier = (fs::path(repertoire) / nom_fichier).string();
+        if (fichier_present(fichier)) {
+            depart_ = fichier;
+            break;
+        }
+    }
 }
 
 // The directory can keep the file: its Solvane.ini is a regular file or not made yet (after its
@@ -336,33 +379,30 @@ void FichierReglages::effacer_temporaires_abandonnes() const {
 
 Reglages FichierReglages::lire_reglages() {
     Reglages r = reglages_par_defaut();
-    if (chemin_.empty()) return r;
+    if (chemin_.empty() && depart_.empty()) return r;
     try {
-        effacer_temporaires_abandonnes();
+        if (!chemin_.empty()) effacer_temporaires_abandonnes();
         // One byte more than the record tells a longer file from a right one.
         std::vector<std::uint8_t> octets;
         const std::string* lu = &cible_;
-        Lecture lecture = lire_fichier(cible_, taille_reglages + 1, octets);
-        if (lecture == Lecture::absent && !depart_.empty()) {
-            // A first start here: the program directory's file, if it has one, carries over.
-            struct stat etat;
-            if (::stat(depart_.c_str(), &etat) == 0 ? S_ISREG(etat.st_mode) : errno != ENOENT && errno != ENOTDIR) {
-                lu = &depart_;
-                lecture = lire_fichier(depart_, taille_reglages + 1, octets);
-            }
+        Lecture lecture = chemin_.empty() ? Lecture::absent : lire_fichier(cible_, taille_reglages + 1, octets);
+        if (lecture == Lecture::absent && !depart_.empty() && a_lire(depart_)) {
+            // A first start here, or no place to write: the file kept elsewhere is the one read.
+            lu = &depart_;
+            lecture = lire_fichier(depart_, taille_reglages + 1, octets);
         }
         if (lecture == Lecture::illisible) {
             // The player's file stays as it is; this run keeps its settings in memory.
             illisible_ = *lu;
             return r;
         }
+        // A file of the wrong length gives the defaults, which then replace it in one rename: a
+        // start cut short leaves that file or the new one, never no file at all.
         if (lecture == Lecture::lue) {
             if (decoder_reglages(octets, r)) {
                 if (r.lancements < std::numeric_limits<std::int32_t>::max()) ++r.lancements;
             } else {
                 r = reglages_par_defaut();
-                std::error_code ec;
-                if (lu == &cible_) fs::remove(cible_, ec);
             }
         }
         ecrire_reglages(r);
@@ -377,7 +417,7 @@ bool FichierReglages::ecrire_reglages(const Reglages& r) {
     try {
         const std::vector<std::uint8_t> octets = coder_reglages(r);
         const std::string temporaire = (fs::path(repertoire_) / nom_temporaire(::getpid())).string();
-        const int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        const int fd = creer_temporaire(temporaire, 0644);
         if (fd < 0) return false;
         bool bon = ecrire_tout(fd, octets.data(), octets.size());
         bon = bon && ::fsync(fd) == 0;

@@ -45,20 +45,22 @@ public:
     // configuration directory for Solvane (e.g. ~/.config/Solvane), used only when the program's
     // directory cannot hold the file (an installed program). The place is chosen here: the program's
     // directory if a file can be created in it, otherwise the configuration directory (created if
-    // needed), otherwise none, and then the settings live in memory only. A Solvane.ini that is a
-    // link is written through to its target, whose directory must then take new files; one that is
-    // not a regular file (a directory, say) makes its place unusable.
+    // needed), otherwise none, and then the settings live in memory only, read from the
+    // configuration directory's Solvane.ini when there is one, else from the program directory's.
+    // A Solvane.ini that is a link is written through to its target, whose directory must then take
+    // new files; one that is not a regular file (a directory, say) makes its place unusable.
     FichierReglages(std::string repertoire_programme, std::string repertoire_configuration);
 
-    // Reads the file (or the defaults when it is missing or not exactly 196 bytes, deleting a wrong
-    // one), raises lancements, writes the file back. In the configuration directory a first start
-    // begins from the program directory's Solvane.ini when there is one. A file that exists but
+    // Reads the file (or the defaults when it is missing or not exactly 196 bytes), raises
+    // lancements, writes the file back (over a wrong one). In the configuration directory a first
+    // start begins from the program directory's Solvane.ini when there is one. A file that exists but
     // cannot be read gives the defaults and is never replaced: nothing is written for the rest of
     // the run, and fichier_illisible() names it. Never throws, never fails the start.
     Reglages lire_reglages();
-    // Writes the whole record, atomically: a temporary file beside it, flushed, then renamed over it.
-    // A failure (unwritable directory, full disk) leaves the previous file whole and returns false;
-    // so does every write after a file that could not be read.
+    // Writes the whole record, atomically: a temporary file beside it (made new, never one found
+    // under its name), flushed, then renamed over it. A failure (unwritable directory, full disk)
+    // leaves the previous file whole and returns false; so does every write after a file that could
+    // not be read, and every write when there is no place.
     bool ecrire_reglages(const Reglages& r) override;
     // Full path of Solvane.ini in use ("" if none could be used).
     const std::string& chemin() const override;
@@ -75,6 +77,6 @@ private:
     std::string repertoire_;   // directory of the file written, "" if none
     std::string chemin_;       // Solvane.ini in the place chosen
     std::string cible_;        // the file written: chemin_, or the file its links lead to
-    std::string depart_;       // the program directory's Solvane.ini, when the place is elsewhere
+    std::string depart_;       // read when the place has no file of its own, or when there is no place
     std::string illisible_;
 };
