@@ -14,6 +14,7 @@
 #include <sys/mman.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "dossier_reglages.h"
@@ -420,6 +421,30 @@ TEST_F(DossierEnMemoire, UnLienALaPlaceDuTemporaireNEstPasSuivi)
         EXPECT_EQ(lire(fichier()), coder_reglages(reglages_de("Marie", 400, 7))) << cible;
         EXPECT_EQ(r.lancements, 1) << cible;
         EXPECT_EQ(noms_dans(programme), std::vector<std::string>{"Solvane.ini"}) << cible;
+    }
+}
+
+// ---------------------------------------------------------------- not a file
+
+// A Solvane.ini that is a pipe (to open it for reading would wait for a writer forever) or a link
+// to /dev/zero (which never ends): its place is not used, and the start does not wait on it.
+TEST_F(DossierEnMemoire, UnTubeOuUnPeripheriqueNArretePasLeDemarrage)
+{
+    for (const bool tube : {true, false}) {
+        fs::remove_all(racine / "config");
+        fs::remove(fichier());
+        if (tube)
+            ASSERT_EQ(::mkfifo(fichier().c_str(), 0666), 0);
+        else
+            fs::create_symlink("/dev/zero", fichier());
+        OptionsEnfant options;
+        options.secondes = 5;
+        const std::string vu = dans_un_enfant([&] {
+            FichierReglages f = ouvrir();
+            return f.chemin() + " | " + resume(f.lire_reglages());
+        }, options);
+        EXPECT_EQ(vu, (configuration / "Solvane.ini").string() + " | '' 1 320") << tube;
+        EXPECT_EQ(lire(configuration / "Solvane.ini"), coder_reglages(reglages_par_defaut())) << tube;
     }
 }
 
