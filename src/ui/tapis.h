@@ -12,6 +12,7 @@
 #include "core/table.h"
 #include "ui/images_cartes.h"
 #include "ui/plateforme_qt.h"
+#include "ui/scene_tapis.h"
 
 class QLabel;
 class QMenu;
@@ -49,7 +50,7 @@ public:
 
     // Brings menus, status bar and buttons in line with the table core.
     void synchroniser() override;
-    // synchroniser(), then paint the table now.
+    // synchroniser(), then paint the whole table now.
     void peindre() override;
 
     // Around the program's own dialogs and popups: the window's exposures meanwhile, and just
@@ -65,7 +66,8 @@ public:
     // the status bar high, or the screen's height on a screen at most 480 pixels high.
     static QSize taille_fenetre(const QSize& carte, int barre, int hauteur_ecran);
 
-    void peindre_table(class QPainter& p, const QRect& zone);
+    // Paints the part `zone` of the table (what lies outside it is left out).
+    void peindre_table(class QPainter& p, const QRegion& zone);
 
     // Events of the surface.
     void appui(const QPointF& position, Qt::MouseButton bouton);
@@ -86,6 +88,8 @@ private:
     void construire_menus();
     void dimensionner();
     void commander(Commande c);
+    // After an event: menus, status bar and buttons in line, and the places the table changed
+    // repainted.
     void apres_evenement();
     void mesurer_points();
     bool exposition_du_programme() const;
@@ -112,6 +116,9 @@ private:
     QMenu* tournoi_ = nullptr;
     QFont police_points_;   // the two labels of the points frame
     QFont police_titre_;    // its title
+    // The table as the surface shows it, or will once the repaints asked for are done: what the
+    // next changes are measured against.
+    SceneTapis scene_;
 
     int dialogues_ = 0;
     QElapsedTimer depuis_dialogue_;   // since the last of the program's dialogs or popups closed

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,18 @@ protected:
     }
 };
 
+// A game whose press makes the change under test.
+std::function<void(Table&)> changement;
+const RoutinesJeu& routines_du_changement(int)
+{
+    static const RoutinesJeu r = [] {
+        RoutinesJeu l = routines_jeu(1);
+        l.clic = [](Table& t, int, int, int) { changement(t); };
+        return l;
+    }();
+    return r;
+}
+
 }  // namespace
 
 // The check itself: a table changed behind the window's back shows on the comparison.
@@ -164,4 +177,61 @@ TEST_F(Ecran, LAnimationDeLaVictoireSeVoitAChaquePas)
     QCoreApplication::processEvents();
     verifier("after the victory animation");
     EXPECT_GT(vus, 40);
+}
+
+// Each kind of change the games make to the table, on a table of overlapping cards, a back, a slot
+// marker and the points frame.
+TEST_F(Ecran, ChaqueSorteDeChangementSeVoit)
+{
+    t.routines = routines_du_changement;
+    t.jeu_en_cours = 1;
+    auto poser = [&](Image& i, double x, double y) {
+        i.deplacer(x, y);
+        i.montrer();
+        i.devant();
+    };
+    poser(t.libre[0], 300, 200);
+    poser(t.dos[0], 400.5, 20.25);
+    for (int c = 0; c < 4; ++c) poser(t.carte[c], 40.5 + 20 * c, 30 + 15 * c);
+    t.cadre_points.titre = "Essai:";
+    poser(t.cadre_points, 420, 300);
+    f.tapis->peindre();
+    verifier("at the start");
+
+    const struct {
+        const char* quoi;
+        std::function<void(Table&)> faire;
+    } cas[] = {
+        {"a card moved", [](Table& t) { t.carte[3].deplacer(200.4, 100.6); }},
+        {"a card hidden", [](Table& t) { t.carte[1].cacher(); }},
+        {"a card shown again", [](Table& t) { t.carte[1].montrer(); }},
+        {"a covered card brought to the front where it lies", [](Table& t) { t.carte[0].devant(); }},
+        {"a card selected", [](Table& t) { t.choisir(2); }},
+        {"a card's top half drawn inverted", [](Table& t) { t.dessiner_inverse(0, 40.5, 30, 71, 48); }},
+        {"the selection let go", [](Table& t) { t.oublier_choisie(); }},
+        {"a card redrawn", [](Table& t) { t.carte[0].redessiner(); }},
+        {"a slot marker filled", [](Table& t) { t.libre[0].rempli = true; }},
+        {"the points", [](Table& t) {
+             t.compte_points = 17;
+             t.afficher_points();
+         }},
+        {"the backs' design", [](Table& t) { t.design_dos = 4; }},
+        {"a back moved under a card", [](Table& t) { t.dos[0].deplacer(60, 50); }},
+        {"everything cleared", [](Table& t) {
+             for (auto& c : t.carte) c.cacher();
+             for (auto& d : t.dos) d.cacher();
+             for (auto& m : t.libre) m.cacher();
+             t.cadre_points.cacher();
+         }},
+    };
+    int faits = 0;
+    for (const auto& c : cas) {
+        changement = [&](Table& t) {
+            c.faire(t);
+            ++faits;
+        };
+        appuyer({90, 100});   // on a card there at every step
+        verifier(c.quoi);
+    }
+    EXPECT_EQ(faits, static_cast<int>(std::size(cas)));
 }
