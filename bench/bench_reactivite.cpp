@@ -35,14 +35,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <chrono>
 #include <cstdint>
-#include <cstdio>
-#include <cstring>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iostream>
-#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -165,6 +162,9 @@ public:
         if (t().coche(Commande::erreurs)) f_.tapis->action(Commande::erreurs)->trigger();
         QCoreApplication::processEvents();
     }
+    ~Banc() override { qApp->removeEventFilter(this); }
+    Banc(const Banc&) = delete;
+    Banc& operator=(const Banc&) = delete;
 
     Table& t() { return f_.table(); }
     const Table& t() const { return f_.tapis->table(); }
