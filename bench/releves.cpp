@@ -52,8 +52,8 @@ std::string tableau(const EnTete& e, const std::vector<ReleveJeu>& jeux, const R
 {
     std::string s;
     s += format("Responsiveness on the real window (Qt platform %s), %s\n", e.plateforme.c_str(), e.date.c_str());
-    s += format("%d rounds of %d presses per game, fixed decks; load average %.1f at start, %.1f at end, %d CPUs\n\n",
-                e.tours, e.appuis_par_tour, e.charge_debut, e.charge_fin, e.processeurs);
+    s += format("%d round%s of %d presses per game, fixed decks; load average %.1f at start, %.1f at end, %d CPUs\n\n",
+                e.tours, e.tours == 1 ? "" : "s", e.appuis_par_tour, e.charge_debut, e.charge_fin, e.processeurs);
 
     s += "Presses, from the press to the end of its repaint (ms)\n";
     s += format("%-28s %7s %6s %5s %4s %5s %8s %8s %8s %8s %8s\n", "game", "presses", "moved", "sel.", "dlg", "deals",
