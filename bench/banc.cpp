@@ -102,7 +102,8 @@ Chrono Banc::chronometrer(const std::function<void()>& envoyer, const std::funct
     const double c0 = cpu_fil();
     const double t0 = maintenant();
     envoyer();
-    // The repaint the press asked for is posted: it runs, and is flushed, before this returns.
+    // The repaint the press asked for is posted: it runs, and is flushed, before this returns. A
+    // press that changed nothing on the table asks for none.
     QCoreApplication::processEvents();
     for (int i = 0; i < 3 && peintures_ == peintures; ++i) QCoreApplication::processEvents();
     Chrono c;
