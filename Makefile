@@ -3,7 +3,8 @@
 #   make test  installs what is missing, builds and runs every test
 # Also: make asan (the tests under AddressSanitizer + UndefinedBehaviorSanitizer), make fuzz (the
 # long fuzzing campaign under the same sanitizers), make bench (start-up against a bare Qt window
-# under Xvfb, then the deck's rendering time at 1x and 2x), make paquet (the Debian package
+# under Xvfb, the deck's rendering time at 1x and 2x, then the time from a press to its repaint in
+# every game and the victory animation's processor time), make paquet (the Debian package
 # solvane_<version>_<arch>.deb, built in build-paquet/ and checked with lintian).
 
 BUILD        ?= build
@@ -68,9 +69,13 @@ fuzz: deps
 	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target solvane-fuzz
 	tests/fuzz/campagne.sh $(BUILD_FUZZ)/bin $(BUILD_FUZZ)/fuzz $(FUZZ_EVENEMENTS) $(FUZZ_GRAINE)
 
+# Every benchmark runs, even after one missed its target; the target fails at the end if one did.
 bench: build
-	./bench/demarrage.sh $(BUILD)
-	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/bench_cartes
+	@rate=0; \
+	./bench/demarrage.sh $(BUILD) || rate=1; \
+	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/bench_cartes || rate=1; \
+	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/bench_reactivite --dossier $(BUILD)/bench || rate=1; \
+	exit $$rate
 
 # The package is built from a tree of its own, installed under /usr (the program in /usr/games, as
 # Debian wants of games), with Debian's hardening flags, without the tests; its dependencies are the run-time libraries the program links (dpkg-shlibdeps)

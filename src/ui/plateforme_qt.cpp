@@ -107,6 +107,10 @@ void PlateformeQt::repeindre() { tapis_.peindre(); }
 void PlateformeQt::pause_conseil()
 {
     tapis_.peindre();
+    if (pendant_pause_conseil) {
+        pendant_pause_conseil();
+        return;
+    }
     // Until the clock's whole seconds, rounded to the nearest, change: the next n + 0.5 s. No event
     // is handled meanwhile; never more than a second, whatever the clock does.
     const auto debut = std::chrono::steady_clock::now();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "core/plateforme.h"
@@ -61,6 +62,9 @@ public:
     double hasard() override;
     // For the test tools: reals the generator returns before its own, in order.
     std::deque<double> tirages_imposes;
+    // For the test tools: when set, run at each hint pause, the hint painted on the table, in place
+    // of the wait.
+    std::function<void()> pendant_pause_conseil;
 
 private:
     FenetreTable& tapis_;

@@ -96,7 +96,7 @@ protected:
     {
         {
             QPainter p(this);
-            tapis_.peindre_table(p, e->rect());
+            tapis_.peindre_table(p, e->region());
         }
         // The first paint done, the deck is drawn while the player looks at the window.
         if (!tapis_.images_pretes() && !chargement_prevu_) {
@@ -198,7 +198,7 @@ Tapis::~Tapis()
 
 QWidget* Tapis::surface() const { return surface_; }
 
-int Tapis::pixel(double v) { return static_cast<int>(std::ceil(v - 1e-6)); }
+int Tapis::pixel(double v) { return SceneTapis::pixel(v); }
 
 void Tapis::construire_menus()
 {
@@ -348,13 +348,17 @@ void Tapis::mesurer_points()
 void Tapis::peindre()
 {
     synchroniser();
+    scene_ = SceneTapis(table_);
     surface_->repaint();
 }
 
 void Tapis::apres_evenement()
 {
     synchroniser();
-    surface_->update();
+    SceneTapis maintenant(table_);
+    const QRegion changements = maintenant.differences(scene_);
+    scene_ = std::move(maintenant);
+    if (!changements.isEmpty()) surface_->update(changements);
 }
 
 const ImagesCartes& Tapis::images()
@@ -366,9 +370,10 @@ const ImagesCartes& Tapis::images()
     return images_;
 }
 
-void Tapis::peindre_table(QPainter& p, const QRect& zone)
+void Tapis::peindre_table(QPainter& p, const QRegion& zone)
 {
-    p.fillRect(zone, vert_tapis);
+    // The painter is clipped to the zone already: what lies wholly outside it is not drawn at all.
+    p.fillRect(zone.boundingRect(), vert_tapis);
     const QColor encre = palette().color(QPalette::Active, QPalette::WindowText);
     const auto elements = table_.elements_visibles();
     const bool avec_cartes = !table_.inverses.empty() || std::any_of(elements.begin(), elements.end(), [](const Cible& c) {
@@ -376,6 +381,7 @@ void Tapis::peindre_table(QPainter& p, const QRect& zone)
     });
     if (avec_cartes) images();
     for (const Cible& c : elements) {
+        if (!zone.intersects(SceneTapis::rectangle(table_, c))) continue;
         switch (c.genre) {
         case Genre::carte: {
             const Image& i = table_.carte[c.index];
@@ -422,7 +428,8 @@ void Tapis::peindre_table(QPainter& p, const QRect& zone)
         }
     }
     for (const DessinInverse& d : table_.inverses)
-        images_.dessiner_inverse(p, d.code, QPointF(pixel(d.x), pixel(d.y)), QSizeF(d.w, d.h));
+        if (zone.intersects(SceneTapis::rectangle(d)))
+            images_.dessiner_inverse(p, d.code, QPointF(pixel(d.x), pixel(d.y)), QSizeF(d.w, d.h));
 }
 
 void Tapis::appui(const QPointF& position, Qt::MouseButton bouton)
@@ -537,6 +544,7 @@ bool Tapis::eventFilter(QObject* objet, QEvent* e)
     if (e->type() == QEvent::Expose && objet == windowHandle() && windowHandle()->isExposed() &&
         !exposition_du_programme()) {
         table_.repeinte_exterieure();
+        scene_ = SceneTapis(table_);
         surface_->update();
     }
     return QMainWindow::eventFilter(objet, e);

@@ -13,6 +13,7 @@
 #include "core/table.h"
 #include "ui/images_cartes.h"
 #include "ui/plateforme_qt.h"
+#include "ui/scene_tapis.h"
 
 class QLabel;
 class QMenu;
@@ -51,7 +52,7 @@ public:
 
     // Brings menus, status bar and buttons in line with the table core.
     void synchroniser() override;
-    // synchroniser(), then paint the table now.
+    // synchroniser(), then paint the whole table now.
     void peindre() override;
 
     // Around the program's own dialogs and popups: the window's exposures meanwhile, and just
@@ -69,7 +70,8 @@ public:
     // included) would not fit, the whole window takes the height `place` the screen leaves it.
     static QSize taille_fenetre(const QSize& carte, int barre, int hauteur_ecran, int place, int cadre);
 
-    void peindre_table(class QPainter& p, const QRect& zone);
+    // Paints the part `zone` of the table (what lies outside it is left out).
+    void peindre_table(class QPainter& p, const QRegion& zone);
 
     // The window manager's frame round the window, as measured once it is mapped: the window's
     // height follows it where the screen is small.
@@ -97,6 +99,8 @@ private:
     void mesurer_cadre();
     void suivre_ecran();
     void commander(Commande c);
+    // After an event: menus, status bar and buttons in line, and the places the table changed
+    // repainted.
     void apres_evenement();
     void mesurer_points();
     bool exposition_du_programme() const;
@@ -123,6 +127,9 @@ private:
     QMenu* tournoi_ = nullptr;
     QFont police_points_;   // the two labels of the points frame
     QFont police_titre_;    // its title
+    // The table as the surface shows it, or will once the repaints asked for are done: what the
+    // next changes are measured against.
+    SceneTapis scene_;
 
     int dialogues_ = 0;
     QElapsedTimer depuis_dialogue_;   // since the last of the program's dialogs or popups closed

@@ -1,0 +1,237 @@
+// What the screen shows is what a full painting of the table gives, after every press of a game
+// played with the mouse, during the hints' pauses and between the steps of the victory animation:
+// nothing the table changed is left unpainted, and nothing is painted that the table does not hold.
+// Every game whose deal puts something on the table is played.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "fenetre_de_test.h"
+#include "games/jeux.h"
+#include "ui/dialogue_message.h"
+
+namespace {
+
+class Ecran : public ::testing::Test {
+protected:
+    FenetreDeTest f;
+    Table& t = f.table();
+    QTimer repondeur;   // answers the end-of-game messages
+    int ecarts = 0;
+
+    void SetUp() override
+    {
+        // The size the first activation gives the slot markers, so that they are painted.
+        for (auto& m : t.libre) {
+            m.largeur = t.largeur_carte;
+            m.hauteur = t.hauteur_carte;
+        }
+        if (t.coche(Commande::erreurs)) f.tapis->action(Commande::erreurs)->trigger();
+        repondeur.setInterval(20);
+        QObject::connect(&repondeur, &QTimer::timeout, [] {
+            if (auto* d = qobject_cast<DialogueMessage*>(QApplication::activeModalWidget()))
+                (d->bouton_oui()->isVisible() ? d->bouton_oui() : d->bouton_ok())->click();
+        });
+        repondeur.start();
+    }
+
+    // The surface as the window system has it, and as a painting of the whole table gives it.
+    QImage ecran() const
+    {
+        const QPixmap fenetre = QGuiApplication::primaryScreen()->grabWindow(f.tapis->winId());
+        QWidget* s = f.tapis->surface();
+        return fenetre.copy(QRect(s->mapTo(f.tapis.get(), QPoint(0, 0)), s->size()))
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+    QImage peinture() const { return f.tapis->surface()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+    // Compares the two; reports the first few differences only.
+    void verifier(const std::string& quand)
+    {
+        const QImage e = ecran(), p = peinture();
+        ASSERT_EQ(e.size(), p.size());
+        if (e == p || ++ecarts > 3) return;
+        QRect r;
+        for (int y = 0; y < e.height(); ++y)
+            for (int x = 0; x < e.width(); ++x)
+                if (e.pixel(x, y) != p.pixel(x, y)) r |= QRect(x, y, 1, 1);
+        ADD_FAILURE() << quand << ": the screen differs from the table in " << r.x() << "," << r.y() << " "
+                      << r.width() << "x" << r.height();
+    }
+
+    void appuyer(QPointF ou, Qt::MouseButton b = Qt::LeftButton)
+    {
+        f.souris(QEvent::MouseButtonPress, ou, b);
+        QCoreApplication::processEvents();
+        f.souris(QEvent::MouseButtonRelease, ou, b);
+        QCoreApplication::processEvents();
+    }
+
+    bool distribuer(int k, std::uint64_t graine)
+    {
+        std::vector<int> jeu(52);
+        for (int i = 0; i < 52; ++i) jeu[i] = i;
+        for (int i = 51; i > 0; --i) {
+            graine = graine * 6364136223846793005ull + 1442695040888963407ull;
+            std::swap(jeu[i], jeu[(graine >> 33) % static_cast<std::uint64_t>(i + 1)]);
+        }
+        auto& tirages = f.tapis->plateforme().tirages_imposes;
+        tirages.clear();
+        for (int c : jeu) tirages.push_back((c + 0.5) / 52.0);
+        f.tapis->action(static_cast<Commande>(static_cast<int>(Commande::pyramide) + k - 1))->trigger();
+        QCoreApplication::processEvents();
+        return std::any_of(t.carte.begin(), t.carte.end(), [](const Image& i) { return i.visible; }) ||
+               std::any_of(t.dos.begin(), t.dos.end(), [](const Image& i) { return i.visible; });
+    }
+};
+
+// A game whose press makes the change under test.
+std::function<void(Table&)> changement;
+const RoutinesJeu& routines_du_changement(int)
+{
+    static const RoutinesJeu r = [] {
+        RoutinesJeu l = routines_jeu(1);
+        l.clic = [](Table& t, int, int, int) { changement(t); };
+        return l;
+    }();
+    return r;
+}
+
+}  // namespace
+
+// The check itself: a table changed behind the window's back shows on the comparison.
+TEST_F(Ecran, UneTableChangeeSansRepeinteSeVoit)
+{
+    ASSERT_TRUE(distribuer(1, 5));
+    verifier("after the deal");
+    const int c = t.jeu[27];
+    t.carte[c].cacher();   // no repaint asked for
+    EXPECT_NE(ecran(), peinture());
+    ecarts = 99;   // no report of the expected difference
+}
+
+TEST_F(Ecran, ChaqueAppuiSeVoitEnEntier)
+{
+    // During a hint's pause no event is handled: the hint must be on the screen already.
+    f.tapis->plateforme().pendant_pause_conseil = [this] { verifier("during a hint's pause"); };
+    std::uint64_t h = 12345;
+    auto hasard = [&](int n) {
+        h = h * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<int>((h >> 33) % static_cast<std::uint64_t>(n));
+    };
+    int joues = 0;
+    for (int k = 1; k <= 8; ++k) {
+        if (!distribuer(k, 100 + k)) continue;
+        ++joues;
+        for (int n = 0; n < 150; ++n) {
+            if (t.jeu_en_cours != k) distribuer(k, 200 + n);
+            std::vector<const Image*> vus;
+            for (const Image& i : t.carte)
+                if (i.visible) vus.push_back(&i);
+            for (const Image& i : t.dos)
+                if (i.visible) vus.push_back(&i);
+            for (const Marqueur& m : t.libre)
+                if (m.visible) vus.push_back(&m);
+            const int choix = hasard(10);
+            if (choix == 0 || vus.empty()) {
+                appuyer({2, t.hauteur_tapis - 2}, Qt::RightButton);   // the hint
+            } else {
+                const Image& i = *vus[hasard(static_cast<int>(vus.size()))];
+                const QPointF ou(i.left + 3 + hasard(60), i.top + 3 + hasard(choix < 6 ? 12 : 85));
+                appuyer(ou);
+                if (choix == 9 && routines_jeu(k).double_clic) {
+                    f.souris(QEvent::MouseButtonDblClick, ou, Qt::LeftButton);
+                    QCoreApplication::processEvents();
+                }
+            }
+            verifier(std::string(routines_jeu(k).nom) + ", press " + std::to_string(n));
+        }
+    }
+    EXPECT_GT(joues, 0);
+}
+
+TEST_F(Ecran, LAnimationDeLaVictoireSeVoitAChaquePas)
+{
+    ASSERT_TRUE(distribuer(1, 7));
+    QTimer entre_les_pas;
+    entre_les_pas.setInterval(30);
+    int vus = 0;
+    QObject::connect(&entre_les_pas, &QTimer::timeout, [&] {
+        ++vus;
+        verifier("during the victory animation, step " + std::to_string(t.reponse_message));
+    });
+    entre_les_pas.start();
+    t.animation_victoire();
+    entre_les_pas.stop();
+    QCoreApplication::processEvents();
+    verifier("after the victory animation");
+    EXPECT_GT(vus, 40);
+}
+
+// Each kind of change the games make to the table, on a table of overlapping cards, a back, a slot
+// marker and the points frame.
+TEST_F(Ecran, ChaqueSorteDeChangementSeVoit)
+{
+    t.routines = routines_du_changement;
+    t.jeu_en_cours = 1;
+    auto poser = [&](Image& i, double x, double y) {
+        i.deplacer(x, y);
+        i.montrer();
+        i.devant();
+    };
+    poser(t.libre[0], 300, 200);
+    poser(t.dos[0], 400.5, 20.25);
+    for (int c = 0; c < 4; ++c) poser(t.carte[c], 40.5 + 20 * c, 30 + 15 * c);
+    t.cadre_points.titre = "Essai:";
+    poser(t.cadre_points, 420, 300);
+    f.tapis->peindre();
+    verifier("at the start");
+
+    const struct {
+        const char* quoi;
+        std::function<void(Table&)> faire;
+    } cas[] = {
+        {"a card moved", [](Table& t) { t.carte[3].deplacer(200.4, 100.6); }},
+        {"a card hidden", [](Table& t) { t.carte[1].cacher(); }},
+        {"a card shown again", [](Table& t) { t.carte[1].montrer(); }},
+        {"a covered card brought to the front where it lies", [](Table& t) { t.carte[0].devant(); }},
+        {"a card selected", [](Table& t) { t.choisir(2); }},
+        {"a card's top half drawn inverted", [](Table& t) { t.dessiner_inverse(0, 40.5, 30, 71, 48); }},
+        {"the selection let go", [](Table& t) { t.oublier_choisie(); }},
+        {"a card redrawn", [](Table& t) { t.carte[0].redessiner(); }},
+        {"a slot marker filled", [](Table& t) { t.libre[0].rempli = true; }},
+        {"the points", [](Table& t) {
+             t.compte_points = 17;
+             t.afficher_points();
+         }},
+        {"the backs' design", [](Table& t) { t.design_dos = 4; }},
+        {"a back moved under a card", [](Table& t) { t.dos[0].deplacer(60, 50); }},
+        {"everything cleared", [](Table& t) {
+             for (auto& c : t.carte) c.cacher();
+             for (auto& d : t.dos) d.cacher();
+             for (auto& m : t.libre) m.cacher();
+             t.cadre_points.cacher();
+         }},
+    };
+    int faits = 0;
+    for (const auto& c : cas) {
+        changement = [&](Table& t) {
+            c.faire(t);
+            ++faits;
+        };
+        appuyer({90, 100});   // on a card there at every step
+        verifier(c.quoi);
+    }
+    EXPECT_EQ(faits, static_cast<int>(std::size(cas)));
+}
