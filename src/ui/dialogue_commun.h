@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <QWidget>
 
+class QMouseEvent;
 class QPainter;
 
 // The window of a dialog: a dialog of the main window (kept over it, modal when shown so) with no
