@@ -11,19 +11,18 @@
 
 DialogueBienvenue::DialogueBienvenue(QWidget* fenetre, const std::string& nom_initial,
                                      std::function<bool(const std::string&)> accepter)
-    : QDialog(fenetre), accepter_(std::move(accepter))
+    : DialogueTitre(fenetre, 333, 89, QColor(192, 192, 192)), accepter_(std::move(accepter))
 {
     setObjectName("bienvenue");
     setWindowTitle(QStringLiteral(" "));
-    preparer_dialogue(this, 333, 89, QColor(192, 192, 192));
 
-    etiquette_ = new QLabel(QString::fromUtf8("Bienvenue dans Solvane version 1.0, veuillez entrer votre nom:"), this);
+    etiquette_ = new QLabel(QString::fromUtf8("Bienvenue dans Solvane version 1.0, veuillez entrer votre nom:"), client());
     etiquette_->setObjectName("Etiquette1");
     etiquette_->setGeometry(12, 6, 197, 44);
     etiquette_->setWordWrap(true);
     etiquette_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    nom_ = new QLineEdit(this);
+    nom_ = new QLineEdit(client());
     nom_->setObjectName("nom");
     nom_->setGeometry(11, 53, 205, 19);
     nom_->setMaxLength(20);
@@ -31,10 +30,10 @@ DialogueBienvenue::DialogueBienvenue(QWidget* fenetre, const std::string& nom_in
     nom_->selectAll();
     nom_->installEventFilter(this);
 
-    ok_ = new QPushButton(QString::fromUtf8("&Ok"), this);
+    ok_ = new QPushButton(QString::fromUtf8("&Ok"), client());
     ok_->setGeometry(224, 12, 97, 25);
     ok_->setDefault(true);
-    quitter_ = new QPushButton(QString::fromUtf8("&Quitter"), this);
+    quitter_ = new QPushButton(QString::fromUtf8("&Quitter"), client());
     quitter_->setGeometry(224, 50, 97, 25);
     quitter_->setAutoDefault(false);
     connect(ok_, &QPushButton::clicked, this, &DialogueBienvenue::valider);

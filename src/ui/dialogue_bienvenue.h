@@ -1,16 +1,16 @@
 // The welcome dialog `bienvenue`: the player's name, "&Ok" and "&Quitter".
 #pragma once
 
-#include <QDialog>
-
 #include <functional>
 #include <string>
+
+#include "ui/dialogue_commun.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class DialogueBienvenue : public QDialog {
+class DialogueBienvenue : public DialogueTitre {
     Q_OBJECT
 public:
     // `accepter` decides on "&Ok" whether the text may close the dialog (it gives the refusal itself).

@@ -24,17 +24,17 @@ QPointF coin(double x, double y) { return QPointF(std::round(x), std::round(y));
 }  // namespace
 
 DialogueDosf::DialogueDosf(QWidget* fenetre, Dosf& d, const ImagesCartes& images)
-    : QDialog(fenetre), d_(d), images_(images)
+    : DialogueTitre(fenetre, static_cast<int>(std::ceil(d.largeur)), static_cast<int>(std::ceil(d.hauteur)),
+                    QColor(255, 255, 128)),
+      d_(d), images_(images)
 {
     setObjectName("dosf");
     setWindowTitle(QString::fromStdString(d.titre));
-    preparer_dialogue(this, static_cast<int>(std::ceil(d.largeur)), static_cast<int>(std::ceil(d.hauteur)),
-                      QColor(255, 255, 128));
-    ok_ = new QPushButton(QString::fromUtf8("&Ok"), this);
+    ok_ = new QPushButton(QString::fromUtf8("&Ok"), client());
     ok_->setObjectName("ok");
     ok_->setGeometry(rect_de(d.bouton_ok));
     ok_->setAutoDefault(false);
-    annuler_ = new QPushButton(QString::fromUtf8("&Annuler"), this);
+    annuler_ = new QPushButton(QString::fromUtf8("&Annuler"), client());
     annuler_->setObjectName("annuler");
     annuler_->setGeometry(rect_de(d.bouton_annuler));
     annuler_->setDefault(true);   // Enter cancels
@@ -50,10 +50,8 @@ DialogueDosf::DialogueDosf(QWidget* fenetre, Dosf& d, const ImagesCartes& images
     centrer_sur(this, fenetre);
 }
 
-void DialogueDosf::paintEvent(QPaintEvent* e)
+void DialogueDosf::peindre_client(QPainter& p)
 {
-    QDialog::paintEvent(e);
-    QPainter p(this);
     const double W = d_.table.largeur_carte, H = d_.table.hauteur_carte;
     for (const Dosf::ImageDosf& im : d_.images) {
         if (!im.visible) continue;
@@ -73,22 +71,22 @@ void DialogueDosf::paintEvent(QPaintEvent* e)
     }
 }
 
-void DialogueDosf::mousePressEvent(QMouseEvent* e)
+void DialogueDosf::appui_client(QMouseEvent* e)
 {
     if (e->button() != Qt::LeftButton) return;
     const QPointF q = e->position();
     d_.clic(d_.image_en(q.x(), q.y()));
-    update();
+    client()->update();
 }
 
-void DialogueDosf::mouseDoubleClickEvent(QMouseEvent* e)
+void DialogueDosf::double_clic_client(QMouseEvent* e)
 {
     if (e->button() != Qt::LeftButton) return;
     const QPointF q = e->position();
     const int i = d_.image_en(q.x(), q.y());
     if (i < 0) return;
     d_.double_clic(i);
-    update();
+    client()->update();
     if (d_.ferme) accept();
 }
 

@@ -2,13 +2,13 @@
 // the fanned pile of the card picker with the picked card inverted) and passes clicks and buttons on.
 #pragma once
 
-#include <QDialog>
+#include "ui/dialogue_commun.h"
 
 class Dosf;
 class ImagesCartes;
 class QPushButton;
 
-class DialogueDosf : public QDialog {
+class DialogueDosf : public DialogueTitre {
     Q_OBJECT
 public:
     DialogueDosf(QWidget* fenetre, Dosf& d, const ImagesCartes& images);
@@ -17,9 +17,9 @@ public:
     QPushButton* bouton_annuler() const { return annuler_; }
 
 protected:
-    void paintEvent(QPaintEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void peindre_client(QPainter& p) override;
+    void appui_client(QMouseEvent* e) override;
+    void double_clic_client(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 

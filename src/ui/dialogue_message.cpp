@@ -56,21 +56,20 @@ QFont DialogueMessage::police_des_lignes(const QFont& base, const QStringList& l
 }
 
 DialogueMessage::DialogueMessage(QWidget* fenetre, const std::vector<std::string>& libelles, bool question)
-    : QDialog(fenetre)
+    : DialogueTitre(fenetre, largeur, hauteur, Qt::white)
 {
     setWindowTitle(QStringLiteral("Solvane 1.0"));
     setModal(true);
-    preparer_dialogue(this, largeur, hauteur, Qt::white);
-    QPalette p = palette();
+    QPalette p = client()->palette();
     p.setColor(QPalette::WindowText, Qt::black);
-    setPalette(p);
+    client()->setPalette(p);
 
     QStringList lignes;
     for (std::size_t i = 0; i < libelles.size() && i < 5; ++i) lignes.push_back(QString::fromStdString(libelles[i]));
     const QFont texte = police_des_lignes(font(), lignes);
     static const int hauts[5] = {8, 24, 40, 56, 72};
     for (int i = 0; i < 5; ++i) {
-        auto* l = new QLabel(this);
+        auto* l = new QLabel(client());
         l->setTextFormat(Qt::PlainText);
         l->setFont(texte);
         if (i < lignes.size()) l->setText(lignes[i]);
@@ -81,7 +80,7 @@ DialogueMessage::DialogueMessage(QWidget* fenetre, const std::vector<std::string
 
     const QFont boutons = police_grasse(this, 8);
     auto bouton = [&](const char* texte_bouton, int gauche) {
-        auto* b = new QPushButton(QString::fromUtf8(texte_bouton), this);
+        auto* b = new QPushButton(QString::fromUtf8(texte_bouton), client());
         b->setFont(boutons);
         b->setGeometry(gauche, 96, 50, 20);
         b->setAutoDefault(false);
@@ -105,11 +104,9 @@ DialogueMessage::DialogueMessage(QWidget* fenetre, const std::vector<std::string
 void DialogueMessage::placer(QWidget* fenetre)
 {
     if (!fenetre) return;
+    // Outer sizes: the main window's with the window manager's frame, this one's with its title bar.
     const QRect principale = fenetre->frameGeometry();
-    // The dialog's own frame is not known before it is shown: take the main window's, both have
-    // the same decorations.
-    const int cadre = principale.width() - fenetre->geometry().width();
-    const int gauche = principale.left() + (principale.width() - (width() + cadre)) / 2;
+    const int gauche = principale.left() + (principale.width() - frameGeometry().width()) / 2;
     const int haut = principale.top() + principale.height() / 4;
     move(gauche, haut);
 }

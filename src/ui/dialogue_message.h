@@ -1,7 +1,6 @@
 // The dialog `message`: up to five lines and either "&Ok" or "&Oui" / "&Non".
 #pragma once
 
-#include <QDialog>
 #include <QFont>
 #include <QStringList>
 
@@ -9,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "ui/dialogue_commun.h"
+
 class QLabel;
 class QPushButton;
 
-class DialogueMessage : public QDialog {
+class DialogueMessage : public DialogueTitre {
     Q_OBJECT
 public:
     // `libelles`: the labels' texts top to bottom, indent already in front (at most five are shown).
@@ -27,7 +28,8 @@ public:
     QPushButton* bouton_non() const { return non_; }
     bool reponse() const { return reponse_; }
 
-    // Its designed size; the lines start at its left edge and must end this far from its right.
+    // Its designed size under its title bar; the lines start at its left edge and must end this far
+    // from its right.
     static constexpr int largeur = 356;
     static constexpr int hauteur = 120;
     static constexpr int largeur_des_lignes = largeur - 6;

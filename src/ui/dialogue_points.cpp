@@ -8,17 +8,16 @@
 #include "ui/dialogues.h"
 
 DialoguePoints::DialoguePoints(QWidget* fenetre, std::vector<LigneFeuille> lignes)
-    : QDialog(fenetre), lignes_(std::move(lignes))
+    : DialogueTitre(fenetre, 236, 333, QColor(192, 192, 192)), lignes_(std::move(lignes))
 {
     setObjectName("points");
     setWindowTitle(QString::fromUtf8("Feuille de points"));
-    preparer_dialogue(this, 236, 333, QColor(192, 192, 192));
     QFont f = font();
     f.setBold(true);
     f.setPixelSize(11);   // about 8 points
     setFont(f);
 
-    ok_ = new QPushButton(QString::fromUtf8("&Ok"), this);
+    ok_ = new QPushButton(QString::fromUtf8("&Ok"), client());
     ok_->setGeometry(96, 304, 48, 20);
     ok_->setDefault(true);   // Enter; Escape closes the dialog too
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
@@ -32,10 +31,8 @@ QPoint DialoguePoints::position(int ligne, int colonne) const
     return QPoint((colonne - 1) * m.averageCharWidth(), ligne * m.height());
 }
 
-void DialoguePoints::paintEvent(QPaintEvent* e)
+void DialoguePoints::peindre_client(QPainter& p)
 {
-    QDialog::paintEvent(e);
-    QPainter p(this);
     p.setFont(font());
     p.setPen(QColor(64, 64, 64));
     const QFontMetrics m(font());

@@ -26,11 +26,10 @@ TEST(DialogueMessage, Disposition)
 {
     DialogueMessage d(nullptr, {"", "   Première ligne", "   Seconde"}, false);
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Solvane 1.0"));
-    EXPECT_EQ(d.size(), QSize(356, 120));
+    EXPECT_EQ(d.client()->size(), QSize(356, 120));
     EXPECT_EQ(d.minimumSize(), d.maximumSize());
-    EXPECT_FALSE(d.windowFlags() & Qt::WindowSystemMenuHint);
-    EXPECT_FALSE(d.windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_EQ(d.palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(d.client()->palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(d.libelle(1)->palette().color(QPalette::WindowText), QColor(Qt::black));
     const int hauts[5] = {8, 24, 40, 56, 72};
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(d.libelle(i)->pos(), QPoint(0, hauts[i]));

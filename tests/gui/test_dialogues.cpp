@@ -75,43 +75,16 @@ bool bleu(QRgb p) { return qRed(p) < 40 && qGreen(p) < 40 && qBlue(p) > 200; }
 
 }  // namespace
 
-TEST(Dialogues, UneBarreDeTitreSeulement)
-{
-    // Each dialog asks the window manager for a caption and nothing else: no control menu, no
-    // minimise, maximise or close box; and none can be resized.
-    ASSERT_TRUE(images().charge());
-    TableDeTest d;
-    d.table.tas_choisi = aucune_carte;
-    Dosf logique(d.table);
-    DialogueMessage message(nullptr, {"", "Une ligne"}, false);
-    DialoguePoints points(nullptr, lignes_feuille(d.table));
-    DialogueBienvenue bienvenue(nullptr, "Anne", nullptr);
-    DialogueDosf dosf(nullptr, logique, images());
-    for (QDialog* w : std::initializer_list<QDialog*>{&message, &points, &bienvenue, &dosf}) {
-        const Qt::WindowFlags f = w->windowFlags();
-        const std::string nom = w->metaObject()->className();
-        EXPECT_EQ(f & Qt::WindowType_Mask, Qt::Dialog) << nom;
-        EXPECT_TRUE(f & Qt::CustomizeWindowHint) << nom;
-        EXPECT_TRUE(f & Qt::WindowTitleHint) << nom;
-        EXPECT_FALSE(f & (Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint |
-                          Qt::WindowContextHelpButtonHint))
-            << nom;
-        EXPECT_EQ(w->minimumSize(), w->maximumSize()) << nom;
-    }
-}
-
 TEST(DialoguePoints, AspectEtLignes)
 {
     TableDeTest d;
     DialoguePoints f(nullptr, lignes_feuille(d.table));
     EXPECT_EQ(f.windowTitle(), QString::fromUtf8("Feuille de points"));
-    EXPECT_EQ(f.size(), QSize(236, 333));
+    EXPECT_EQ(f.client()->size(), QSize(236, 333));
     EXPECT_EQ(f.bouton_ok()->geometry(), QRect(96, 304, 48, 20));
     EXPECT_TRUE(f.bouton_ok()->isDefault());
     EXPECT_TRUE(f.font().bold());
-    EXPECT_EQ(f.palette().color(QPalette::Window), QColor(192, 192, 192));
-    EXPECT_FALSE(f.windowFlags() & Qt::WindowSystemMenuHint);
-    EXPECT_FALSE(f.windowFlags() & Qt::WindowMinMaxButtonsHint);
+    EXPECT_EQ(f.client()->palette().color(QPalette::Window), QColor(192, 192, 192));
 
     // Line i at i line heights, column n at n - 1 average character widths; after the three empty
     // lines comes the title; every piece fits in the dialog, above the button.
@@ -126,7 +99,7 @@ TEST(DialoguePoints, AspectEtLignes)
         }
 
     // The text is drawn in dark grey from the fourth line down, nothing above it.
-    const QImage image = f.grab().toImage();
+    const QImage image = f.client()->grab().toImage();
     int gris_haut = 0, gris_texte = 0;
     for (int y = 0; y < 300; ++y)
         for (int x = 0; x < 236; ++x) {
@@ -159,8 +132,8 @@ TEST(DialogueBienvenue, ControlesEtNom)
 {
     DialogueBienvenue b(nullptr, "Anne", nullptr);
     EXPECT_EQ(b.windowTitle(), QStringLiteral(" "));
-    EXPECT_EQ(b.size(), QSize(333, 89));
-    EXPECT_EQ(b.palette().color(QPalette::Window), QColor(192, 192, 192));
+    EXPECT_EQ(b.client()->size(), QSize(333, 89));
+    EXPECT_EQ(b.client()->palette().color(QPalette::Window), QColor(192, 192, 192));
     EXPECT_EQ(b.etiquette()->text(), QString::fromUtf8("Bienvenue dans Solvane version 1.0, veuillez entrer votre nom:"));
     EXPECT_EQ(b.etiquette()->geometry(), QRect(12, 6, 197, 44));
     EXPECT_TRUE(b.etiquette()->wordWrap());
@@ -226,8 +199,8 @@ TEST(DialogueDosf, ChoixDuDos)
     Dosf logique(t);
     DialogueDosf dlg(nullptr, logique, images());
     EXPECT_EQ(dlg.windowTitle(), QString::fromUtf8("Dos des cartes"));
-    EXPECT_EQ(dlg.palette().color(QPalette::Window), QColor(255, 255, 128));
-    EXPECT_GE(dlg.width(), 8 + 5 * 72 + 71);
+    EXPECT_EQ(dlg.client()->palette().color(QPalette::Window), QColor(255, 255, 128));
+    EXPECT_GE(dlg.client()->width(), 8 + 5 * 72 + 71);
     EXPECT_TRUE(dlg.bouton_annuler()->isDefault());
     EXPECT_FALSE(dlg.bouton_ok()->isDefault());
     EXPECT_FALSE(dlg.bouton_ok()->autoDefault());
@@ -236,7 +209,7 @@ TEST(DialogueDosf, ChoixDuDos)
     dlg.show();
 
     // The blue frame lies on design 1, the one in use.
-    QImage image = dlg.grab().toImage();
+    QImage image = dlg.client()->grab().toImage();
     EXPECT_TRUE(bleu(image.pixel(80 + 1, 16 + 40)));
     EXPECT_FALSE(bleu(image.pixel(8 + 1, 16 + 40)));
 
@@ -244,9 +217,9 @@ TEST(DialogueDosf, ChoixDuDos)
     touche(&dlg, Qt::Key_Escape);
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_FALSE(logique.ferme);
-    souris(&dlg, QEvent::MouseButtonPress, QPointF(224 + 30, 16 + 50));
+    souris(dlg.client(), QEvent::MouseButtonPress, QPointF(224 + 30, 16 + 50));
     EXPECT_EQ(logique.choix_provisoire, 3);
-    image = dlg.grab().toImage();
+    image = dlg.client()->grab().toImage();
     EXPECT_TRUE(bleu(image.pixel(224 + 1, 16 + 40)));
     EXPECT_FALSE(bleu(image.pixel(80 + 1, 16 + 40)));
 
@@ -267,9 +240,9 @@ TEST(DialogueDosf, DoubleClicAppliqueLeDessin)
         DialogueDosf dlg(nullptr, logique, images());
         dlg.show();
         // The two presses of a double click as the window system sends them.
-        souris(&dlg, QEvent::MouseButtonPress, QPointF(296 + 20, 16 + 20));
-        souris(&dlg, QEvent::MouseButtonRelease, QPointF(296 + 20, 16 + 20));
-        souris(&dlg, QEvent::MouseButtonDblClick, QPointF(296 + 20, 16 + 20));
+        souris(dlg.client(), QEvent::MouseButtonPress, QPointF(296 + 20, 16 + 20));
+        souris(dlg.client(), QEvent::MouseButtonRelease, QPointF(296 + 20, 16 + 20));
+        souris(dlg.client(), QEvent::MouseButtonDblClick, QPointF(296 + 20, 16 + 20));
         EXPECT_FALSE(dlg.isVisible());
     };
     executer(t, Commande::dos);
@@ -292,12 +265,12 @@ TEST(DialogueDosf, PiocheInverseLaCarteChoisie)
     DialogueDosf dlg(nullptr, logique, images());
     EXPECT_EQ(dlg.windowTitle(), QString::fromUtf8("Piochez une carte"));
     dlg.show();
-    const QImage avant = dlg.grab().toImage();
+    const QImage avant = dlg.client()->grab().toImage();
     // Image 1's visible strip, between 8 + W/3 and 8 + 2W/3.
     const QPoint dans_la_bande(8 + 24 + 10, 16 + 48);
-    souris(&dlg, QEvent::MouseButtonPress, dans_la_bande);
+    souris(dlg.client(), QEvent::MouseButtonPress, dans_la_bande);
     EXPECT_EQ(t.choisie, 17);
-    const QImage apres = dlg.grab().toImage();
+    const QImage apres = dlg.client()->grab().toImage();
     const QRgb a = avant.pixel(dans_la_bande), b = apres.pixel(dans_la_bande);
     EXPECT_EQ(qRed(b), 255 - qRed(a));
     EXPECT_EQ(qGreen(b), 255 - qGreen(a));

@@ -1,7 +1,8 @@
-// The main window on a screen 640 x 480 pixels: the whole window, the window manager's frame and
-// the status bar included, stands on the screen. These tests need such a screen: the CTest test
-// gui/petit_ecran runs them on the offscreen platform with one screen of 640 x 480 and a frame
-// round every window (tests/gui/ecran_640x480.json). On a larger screen they are skipped.
+// The main window and its dialogs on a screen 640 x 480 pixels: the whole window, the window
+// manager's frame and the status bar included, stands on the screen, and so does each dialog with
+// its own title bar. These tests need such a screen: the CTest test gui/petit_ecran runs them on
+// the offscreen platform with one screen of 640 x 480 and a frame round every window
+// (tests/gui/ecran_640x480.json). On a larger screen they are skipped.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -14,8 +15,15 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "fake_plateforme.h"
 #include "fenetre_de_test.h"
+#include "settings/dosf.h"
+#include "tournament/tournoi.h"
+#include "ui/dialogue_bienvenue.h"
+#include "ui/dialogue_dosf.h"
 #include "ui/dialogue_message.h"
+#include "ui/dialogue_points.h"
+#include "ui/images_cartes.h"
 
 namespace {
 
@@ -93,4 +101,35 @@ TEST_F(PetitEcran, UnCadreNouveauAttendLaDonneSuivante)
     EXPECT_EQ(t.hauteur_tapis, w.surface()->height());
     // Golf's pile stands 1.1 card heights above the status bar.
     EXPECT_NEAR(t.carte[t.jeu[35]].top, t.hauteur_tapis - 1.1 * t.hauteur_carte, 1e-9);
+}
+
+TEST_F(PetitEcran, LesDialoguesTiennentSurLEcranAvecLeurBarre)
+{
+    // Each dialog with its own title bar, placed over the main window as it opens, stands whole on
+    // the screen, its designed surface under the bar.
+    FenetreDeTest f;
+    Tapis& w = *f.tapis;
+    ASSERT_TRUE(cadre_mesure(w));
+    TableDeTest d;
+    d.table.tas_choisi = aucune_carte;
+    Dosf choix(d.table);
+    ImagesCartes images;
+    images.charger(QStringLiteral(SOLVANE_BIN_DIR "/cartes"), 1.0);
+    ASSERT_TRUE(images.charge());
+
+    DialogueMessage message(&w, {"", "   Une ligne"}, false);
+    message.placer(&w);
+    DialoguePoints points(&w, lignes_feuille(d.table));
+    DialogueBienvenue bienvenue(&w, "Anne", nullptr);
+    DialogueDosf dosf(&w, choix, images);
+    const QRect libre = w.screen()->availableGeometry();
+    for (DialogueTitre* dlg : std::initializer_list<DialogueTitre*>{&message, &points, &bienvenue, &dosf}) {
+        SCOPED_TRACE(dlg->metaObject()->className());
+        dlg->show();
+        ASSERT_TRUE(FenetreDeTest::attendre([&] { return dlg->windowHandle() && dlg->windowHandle()->isExposed(); }));
+        const QRect r = dlg->frameGeometry();
+        EXPECT_TRUE(libre.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+        EXPECT_EQ(dlg->client()->mapTo(dlg, QPoint(0, 0)).y(), DialogueTitre::bord + dlg->barre()->height());
+        dlg->hide();
+    }
 }

@@ -94,7 +94,7 @@ TEST_F(TroisTiragesALaSouris, LaCartePiocheeAttendALaPlaceDuBouton)
         EXPECT_EQ(d->windowTitle(), QString::fromUtf8("Piochez une carte"));
         // The pile fanned by a third of a card: the 3 of clubs is the second image.
         const int W = static_cast<int>(t.largeur_carte);
-        cliquer(d, QPoint(8 + W / 3 + W / 6, 16 + 48));
+        cliquer(d->client(), QPoint(8 + W / 3 + W / 6, 16 + 48));
         EXPECT_EQ(t.choisie, 2);
         cliquer(d->bouton_ok());
     });
