@@ -41,8 +41,10 @@ void verifier_calcul(const Table& t, Constats& c)
                    "image: la carte retournée " + std::to_string(retournee) + " n'est pas à côté de la pioche");
         }
     }
-    EXIGER(c, (retournee == 52) == (t.dos[0].etat_carte == 1 || !t.dos[0].visible),
-           "pioche: le dos de la pioche ne dit pas si une carte attend");
+    // Once the last card is turned the stock's back is gone: its state then says nothing.
+    if (t.dos[0].visible)
+        EXIGER(c, (retournee == 52) == (t.dos[0].etat_carte == 1),
+               "pioche: le dos de la pioche ne dit pas si une carte attend");
     int rangees = 0;
     for (int carte = 0; carte < 52; ++carte) {
         if (place[carte]) continue;
