@@ -153,6 +153,19 @@ bool Generateur::sans_conseil(const MoteurRejeu& m, Pas& pas)
         }
         return true;
     }
+    // Pyramide's card lying turned on the stock: onto the waste (its top, or its empty slot).
+    if (k == 1 && t.pioche >= 28 && t.pioche <= 51) {
+        const int tiree = t.jeu[t.pioche];
+        const Image& c = t.carte[tiree];
+        if (c.visible && a_la_place(c, t.dos[0].left + t.largeur_carte / 10, t.dos[0].top + t.hauteur_carte / 10)) {
+            if (t.choisie != tiree)
+                presser(tiree);
+            else
+                pas.lignes.push_back(t.nb_retournees > 0 ? appui_centre(t, t.carte[t.retournees[t.nb_retournees - 1]])
+                                                         : appui_centre(t, t.libre[1]));
+            return true;
+        }
+    }
     if (t.dos[0].visible && k != 7) {
         pas.lignes.push_back(appui_centre(t, t.dos[0]));
         return true;
