@@ -111,6 +111,16 @@ void verifier_talon(const Table& t, Constats& c, Lieux& lieux, double x0, double
     }
 }
 
+void verifier_decor(const Table& t, Constats& c, int dos_utilises, unsigned libres_montres, const char* titre)
+{
+    for (int i = dos_utilises; i < nombre_dos; ++i)
+        EXIGER(c, !t.dos[i].visible, "dos: le dos " + std::to_string(i) + " se voit à " + position(t.dos[i].left, t.dos[i].top));
+    for (int i = 0; i < nombre_libres; ++i)
+        EXIGER(c, t.libre[i].visible == ((libres_montres >> i) & 1u),
+               "libre: la place " + std::to_string(i) + (t.libre[i].visible ? " se voit" : " est cachée"));
+    EXIGER(c, t.cadre_points.titre == titre, "cadre: le cadre des points s'appelle « " + t.cadre_points.titre + " »");
+}
+
 void verifier_choisie(const Table& t, Constats& c, const Libres& libres)
 {
     const int k = t.choisie;
@@ -164,6 +174,9 @@ void verifier_table(const Table& t, Constats& c, bool avant_toute_partie)
     if (t.jeu_en_cours != 0)
         EXIGER(c, t.choisie == aucune_carte || (t.choisie >= 0 && t.choisie < 52 && t.carte[t.choisie].visible),
                  "choisie: la carte choisie " + std::to_string(t.choisie) + " n'est pas sur la table");
+    // A slot marker is filled only during a hint's pause.
+    for (int i = 0; i < nombre_libres; ++i)
+        EXIGER(c, !t.libre[i].rempli, "libre: la place " + std::to_string(i) + " reste remplie après le conseil");
     // A highlight lies over a card that is shown.
     for (const auto& d : t.inverses)
         EXIGER(c, d.code >= 0 && d.code < 52 && t.carte[d.code].visible,

@@ -55,6 +55,10 @@ void exiger_empilees(const Table& t, Constats& c, const std::vector<int>& cartes
 // card hidden, or lying at (x0, y0) with state 0 under the third, exactly covered by it.
 void verifier_talon(const Table& t, Constats& c, Lieux& lieux, double x0, double y0);
 
+// What a game's layout shows besides its cards: the backs it uses (the others hidden), the slot
+// markers shown (bit i for `libre(i)`, the others hidden), the points frame's caption.
+void verifier_decor(const Table& t, Constats& c, int dos_utilises, unsigned libres_montres, const char* titre);
+
 // The cards a player may select: the selection is nothing or one of them.
 using Libres = std::array<bool, 52>;
 void verifier_choisie(const Table& t, Constats& c, const Libres& libres);

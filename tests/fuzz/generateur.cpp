@@ -78,6 +78,11 @@ std::vector<std::string> Generateur::depart()
     std::vector<std::string> l;
     for (const char* s : {"sons", "erreurs", "detection"})
         l.push_back(std::string("switch ") + s + (h_.chance(0.7) ? " on" : " off"));
+    // A quarter of the player's runs play a tournament, the game under test among the eight.
+    if (joueur_ && h_.chance(0.25))
+        l.push_back("menu commencer");
+    else
+        l.push_back(std::string("menu ") + noms_jeux[jeu_ >= 1 && jeu_ <= 8 ? jeu_ : 1]);
     return l;
 }
 
@@ -283,8 +288,15 @@ Pas Generateur::suivant(const MoteurRejeu& m)
         return finir();
     }
     if (joueur_ && t.jeu_en_cours != 0 && !h_.chance(0.12)) {
-        // Nothing shown, or a hint the player leaves: the stock, a redeal, the pick.
-        if (demande && (!conseil_vu || !conseil_suivi) && sans_conseil(m, pas)) return finir();
+        // Nothing shown, or a hint the player leaves: the stock, a redeal, the pick; in a
+        // tournament, now and then, the next game.
+        if (demande && (!conseil_vu || !conseil_suivi)) {
+            if (sans_conseil(m, pas)) return finir();
+            if (t.tournoi_actif && t.actif(Commande::suivante) && h_.chance(0.3)) {
+                pas.lignes.push_back("menu suivante");
+                return finir();
+            }
+        }
         if (!demande || conseil_vu || h_.chance(0.3)) {
             if (h_.chance(0.9)) {
                 pas.lignes.push_back(demander_conseil(t));

@@ -38,7 +38,8 @@ struct Pas {
 class Generateur {
 public:
     Generateur(std::uint64_t graine, int jeu);
-    // The set-up lines before the first event (switches), then the first event (the game).
+    // The set-up lines before the first event (switches), then the first event (the game under
+    // test, or a tournament).
     std::vector<std::string> depart();
     // The next step, seeing the table as it stands and what the replay has queued. The replay's
     // record holds only the last step's dialogs and pauses (the driver forgets them before each).

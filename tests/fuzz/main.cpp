@@ -30,6 +30,7 @@
 #include "constats.h"
 #include "generateur.h"
 #include "rejeu.h"
+#include "verificateur.h"
 
 namespace {
 
@@ -42,63 +43,6 @@ bool est_evenement(const std::string& l)
         if (l.rfind(m, 0) == 0) return true;
     return false;
 }
-
-// Watches the table from one event to the next; remembers what it looked like before the last
-// move, to compare it with what the undo gives back.
-class Verificateur {
-public:
-    explicit Verificateur(bool toujours) : toujours_(toujours) {}
-
-    void avant(const Table& t, bool annulation_prevue)
-    {
-        annuler_permis_ = t.actif(Commande::annuler) && t.jeu_en_cours != 0;
-        memo_avant_ = t.memo_coup;
-        dernier_avant_ = t.dernier_coup;
-        mesure_ = toujours_ || annulation_prevue || attend_annulation_;
-        if (mesure_) vue_avant_ = vue_de(t);
-    }
-
-    // The faults after an event, "" when none.
-    std::string apres(const Table& t, const std::string& ligne)
-    {
-        Constats c;
-        partie_vue_ = partie_vue_ || t.jeu_en_cours != 0;
-        verifier_table(t, c, !partie_vue_);
-        if (ligne == "menu annuler" && annuler_permis_ && coup_connu_) {
-            ++annulations_;
-            const Vue v = vue_de(t);
-            if (!(v == vue_coup_)) c.fautes.push_back("annulation: " + difference(vue_coup_, v));
-        }
-        // The move just recorded (the record written, or undo newly allowed) is the one an undo
-        // would take back; after any other change of the table the undo is not checked.
-        attend_annulation_ = false;
-        coup_connu_ = false;
-        const bool enregistre = t.actif(Commande::annuler) &&
-                                (!annuler_permis_ || t.memo_coup != memo_avant_ || t.dernier_coup != dernier_avant_);
-        if (mesure_ && ligne != "menu annuler" && enregistre) {
-            const Vue v = vue_de(t);
-            if (!(v == vue_avant_)) {
-                vue_coup_ = vue_avant_;
-                coup_connu_ = true;
-                attend_annulation_ = true;
-            }
-        }
-        std::string r;
-        for (const auto& f : c.fautes) r += (r.empty() ? "" : "\n") + f;
-        return r;
-    }
-
-    long annulations() const { return annulations_; }   // undos compared with the table before their move
-
-private:
-    bool toujours_;
-    long annulations_ = 0;
-    bool mesure_ = false, annuler_permis_ = false, coup_connu_ = false, attend_annulation_ = false;
-    bool partie_vue_ = false;   // a game has been dealt since the window started
-    Vue vue_avant_, vue_coup_;
-    std::array<int, 11> memo_avant_{};
-    int dernier_avant_ = 0;
-};
 
 // The invariant named by a fault: its first word, or the kind of death; for a stop of the replay,
 // what stopped it.
@@ -132,11 +76,11 @@ Issue jouer(const std::vector<std::vector<std::string>>& pas, bool toujours, std
                 if (journal) *journal << l << '\n';
                 ++issue.ligne;
                 const bool evenement = est_evenement(l);
-                if (evenement && m.demarre()) v.avant(m.table(), false);
+                if (evenement && m.demarre()) v.avant(m, l, false);
                 m.jouer(l);
                 if (!evenement) continue;
                 ++issue.evenements;
-                const std::string f = v.apres(m.table(), l);
+                const std::string f = v.apres(m, l);
                 if (!f.empty()) {
                     issue.echec = true;
                     issue.faute = f;
@@ -188,11 +132,11 @@ void ecrire(int fd, const std::string& s)
     // The lines go out before they are played, a step at a time, so that a crash still leaves them.
     auto jouer_ligne = [&](const std::string& l, bool annulation_prevue) {
         const bool evenement = est_evenement(l);
-        if (evenement && m.demarre()) v.avant(m.table(), annulation_prevue);
+        if (evenement && m.demarre()) v.avant(m, l, annulation_prevue);
         m.jouer(l);
         if (!evenement) return true;
         ++evenements;
-        faute = v.apres(m.table(), l);
+        faute = v.apres(m, l);
         return faute.empty();
     };
     try {
@@ -211,8 +155,7 @@ void ecrire(int fd, const std::string& s)
             std::string& s;
             ~Vidange() { ecrire(fd, s); }
         } vidange{fd, en_attente};
-        std::vector<std::string> depart = g.depart();
-        depart.push_back(std::string("menu ") + noms_jeux[jeu]);
+        const std::vector<std::string> depart = g.depart();
         annoncer(depart);
         bool bon = true;
         for (const auto& l : depart) bon = bon && jouer_ligne(l, false);
@@ -234,6 +177,8 @@ void ecrire(int fd, const std::string& s)
         for (std::string f; std::getline(in, f);) ecrire(fd, "F " + f + "\n");
     }
     o.compter("annulations comparées", v.annulations());
+    o.compter("passages de tournoi", v.passages());
+    o.compter("conseils suivis", v.conseils());
     for (const auto& [cle, n] : o.fin().nombres) ecrire(fd, "S " + cle + "\t" + std::to_string(n) + "\n");
     ecrire(fd, "E " + std::to_string(evenements) + "\n");
     ::_exit(0);

@@ -18,15 +18,15 @@
 namespace {
 
 struct Forme {
-    const char* nom;
+    const char* titre;
     int cartes_reserve;    // 12 or 14
     int cartes_pioche;     // 36 or 34: also the `marques` cell holding the stock's last index
     double ecart_talon;    // the waste's left minus the stock's, in card widths
     bool carte_tournee;    // Impossible: one card turned onto the stock at a time
 };
 
-const Forme champ = {"Champ", 12, 36, 1.1, false};
-const Forme impossible = {"Impossible", 14, 34, 1.5, true};
+const Forme champ = {"Champ:", 12, 36, 1.1, false};
+const Forme impossible = {"Impossible:", 14, 34, 1.5, true};
 
 void verifier_table_champ(const Table& t, Constats& c, const Forme& forme)
 {
@@ -48,6 +48,7 @@ void verifier_table_champ(const Table& t, Constats& c, const Forme& forme)
                                 W / 10 + 4.4 * W,
                                 W / 10 + 5.5 * W,
                                 W / 10 + 6.6 * W};
+    verifier_decor(t, c, 2, 0x7ffu, forme.titre);
     for (int i = 0; i <= 10; ++i)
         EXIGER(c, t.libre[i].visible && std::fabs(t.libre[i].left - gauches[i]) < 0.01 &&
                       std::fabs(t.libre[i].top - (i <= 5 ? y1 : y2)) < 0.01,

@@ -34,6 +34,7 @@ void verifier_quatre_coins(const Table& t, Constats& c)
     int rangees = 0;
 
     // The slots where the layout puts them.
+    verifier_decor(t, c, 1, 0x7ffu, "Quatre Coins:");
     const double x0 = std::floor(W / 3), y0 = std::floor(t.hauteur_tapis / 8);
     for (int i = 0; i <= 10; ++i) {
         double x = x0, y = y0;

@@ -100,7 +100,7 @@ void verifier_solitaire(const Table& t, Constats& c)
     verifier_talon(t, c, lieux, t.libre[1].left, t.libre[1].top);
     if (t.nb_retournees > 0) libres[t.retournees[t.nb_retournees - 1]] = true;
 
-    for (int i = 0; i <= 12; ++i) EXIGER(c, t.libre[i].visible, "libre: la place " + std::to_string(i) + " est cachée");
+    verifier_decor(t, c, nombre_dos, 0x1fffu, "Solitaire:");
     lieux.verifier(c);
     verifier_choisie(t, c, libres);
     EXIGER(c, t.compte_points == rangees, "points: " + std::to_string(t.compte_points) + " points pour " +

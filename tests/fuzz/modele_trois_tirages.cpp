@@ -21,6 +21,7 @@ void verifier_trois_tirages(const Table& t, Constats& c)
     Libres libres{};
     int rangees = 0;
 
+    verifier_decor(t, c, 0, 0xffffu, "Trois tirages:");
     for (int i = 0; i < 16; ++i) {
         const double x = W / 8 + (i % 5) * 1.5 * W, y = H / 16 + (i / 5) * 1.0625 * H;
         EXIGER(c, t.libre[i].visible && std::fabs(t.libre[i].left - x) < 0.01 && std::fabs(t.libre[i].top - y) < 0.01,
