@@ -49,7 +49,7 @@ void Verificateur::avant(const MoteurRejeu& m, const std::string& ligne, bool an
     annuler_permis_ = t.actif(Commande::annuler) && t.jeu_en_cours != 0;
     memo_avant_ = t.memo_coup;
     dernier_avant_ = t.dernier_coup;
-    mesure_ = toujours_ || annulation_prevue || attend_annulation_;
+    mesure_ = toujours_ || annulation_prevue || attend_annulation_ || (ligne == "menu annuler" && annuler_permis_);
     if (mesure_) vue_avant_ = vue_de(t);
     tournoi_avant_ = t.tournoi_actif;
     jeu_avant_ = t.jeu_en_cours;
@@ -155,10 +155,15 @@ std::string Verificateur::apres(const MoteurRejeu& m, const std::string& ligne)
     verifier_table(t, c, !partie_vue_);
     verifier_passage(m, ligne, c);
     verifier_conseil(m, ligne, c);
-    if (ligne == "menu annuler" && annuler_permis_ && coup_connu_) {
-        ++annulations_;
+    if (ligne == "menu annuler" && annuler_permis_) {
+        // One level: the undo disables itself, and it takes something back.
         const Vue v = vue_de(t);
-        if (!(v == vue_coup_)) c.fautes.push_back("annulation: " + difference(vue_coup_, v));
+        EXIGER(c, !t.actif(Commande::annuler) || t.jeu_en_cours != jeu_avant_, "annuler: « Annuler » reste permis après l'annulation");
+        EXIGER(c, !(v == vue_avant_) || t.jeu_en_cours != jeu_avant_, "annuler: « Annuler » était permis et l'annulation ne change rien");
+        if (coup_connu_) {
+            ++annulations_;
+            if (!(v == vue_coup_)) c.fautes.push_back("annulation: " + difference(vue_coup_, v));
+        }
     }
     // The move just recorded (the record written, or undo newly allowed) is the one an undo would
     // take back; after any other change of the table the undo is not checked.
