@@ -45,35 +45,41 @@ std::string position(double x, double y)
 
 }  // namespace
 
-void exiger_montree(const Table& t, Constats& c, int carte, double x, double y, int etat, const std::string& ou)
+namespace {
+
+std::string nom_carte(int carte, Ou ou) { return "la carte " + std::to_string(carte) + " " + ou.str(); }
+
+}  // namespace
+
+void exiger_montree(const Table& t, Constats& c, int carte, double x, double y, int etat, Ou ou)
 {
     const Image& im = t.carte[carte];
-    const std::string nom = "la carte " + std::to_string(carte) + " " + ou;
     if (!im.visible) {
-        c.fautes.push_back("image: " + nom + " est cachée");
+        c.fautes.push_back("image: " + nom_carte(carte, ou) + " est cachée");
         return;
     }
     EXIGER(c, a_la_place(im, x, y),
-           "image: " + nom + " est à " + position(im.left, im.top) + " au lieu de " + position(x, y));
+           "image: " + nom_carte(carte, ou) + " est à " + position(im.left, im.top) + " au lieu de " + position(x, y));
     EXIGER(c, im.etat_carte == etat,
-           "etat: " + nom + " a l'état " + std::to_string(im.etat_carte) + " au lieu de " + std::to_string(etat));
+           "etat: " + nom_carte(carte, ou) + " a l'état " + std::to_string(im.etat_carte) + " au lieu de " +
+               std::to_string(etat));
 }
 
-void exiger_cachee(const Table& t, Constats& c, int carte, int etat, const std::string& ou)
+void exiger_cachee(const Table& t, Constats& c, int carte, int etat, Ou ou)
 {
     const Image& im = t.carte[carte];
-    const std::string nom = "la carte " + std::to_string(carte) + " " + ou;
-    EXIGER(c, !im.visible, "image: " + nom + " se voit à " + position(im.left, im.top));
+    EXIGER(c, !im.visible, "image: " + nom_carte(carte, ou) + " se voit à " + position(im.left, im.top));
     EXIGER(c, etat < 0 || im.etat_carte == etat,
-           "etat: " + nom + " a l'état " + std::to_string(im.etat_carte) + " au lieu de " + std::to_string(etat));
+           "etat: " + nom_carte(carte, ou) + " a l'état " + std::to_string(im.etat_carte) + " au lieu de " +
+               std::to_string(etat));
 }
 
-void exiger_empilees(const Table& t, Constats& c, const std::vector<int>& cartes, const std::string& ou)
+void exiger_empilees(const Table& t, Constats& c, const std::vector<int>& cartes, Ou ou)
 {
     for (std::size_t i = 1; i < cartes.size(); ++i)
         EXIGER(c, t.carte[cartes[i]].ordre > t.carte[cartes[i - 1]].ordre,
-               "ordre: la carte " + std::to_string(cartes[i - 1]) + " " + ou + " passe devant la carte " +
-                   std::to_string(cartes[i]) + " qui la couvre");
+               "ordre: " + nom_carte(cartes[i - 1], ou) + " passe devant la carte " + std::to_string(cartes[i]) +
+                   " qui la couvre");
 }
 
 void verifier_talon(const Table& t, Constats& c, Lieux& lieux, double x0, double y0)
@@ -93,7 +99,7 @@ void verifier_talon(const Table& t, Constats& c, Lieux& lieux, double x0, double
         if (depuis_le_haut < 3) {
             const int vus = std::min(n, 3);
             exiger_montree(t, c, carte, x0 + decalages[vus - 1][depuis_le_haut], y0, depuis_le_haut == 0 ? 2 : 0,
-                           "du talon (" + std::to_string(depuis_le_haut + 1) + "e depuis le haut)");
+                           {"du talon, depuis le haut", depuis_le_haut + 1});
             fan.push_back(carte);
         }
     }

@@ -41,14 +41,22 @@ private:
 // Whether the image stands at (x, y), to a hundredth of a pixel.
 bool a_la_place(const Image& i, double x, double y);
 
-// The model's checks of single cards, each fault named after the card and the place the model
-// gives it (`ou`, in words: "du tas 3", "de la pioche").
+// The place the model gives a card, in words for a fault ("du tas" 3, "de la pioche"): written out
+// only when a check fails, since the checks run after every event.
+struct Ou {
+    const char* texte;
+    int numero = -1;
+    Ou(const char* t, int n = -1) : texte(t), numero(n) {}
+    std::string str() const { return numero < 0 ? texte : std::string(texte) + " " + std::to_string(numero); }
+};
+
+// The model's checks of single cards, each fault named after the card and its place.
 // Shown at (x, y) with the state `etat`.
-void exiger_montree(const Table& t, Constats& c, int carte, double x, double y, int etat, const std::string& ou);
+void exiger_montree(const Table& t, Constats& c, int carte, double x, double y, int etat, Ou ou);
 // Hidden (a card face down, or in a stock), with the state `etat` (-1: any).
-void exiger_cachee(const Table& t, Constats& c, int carte, int etat, const std::string& ou);
+void exiger_cachee(const Table& t, Constats& c, int carte, int etat, Ou ou);
 // Cards lying one on another, bottom first: each image in front of the one under it.
-void exiger_empilees(const Table& t, Constats& c, const std::vector<int>& cartes, const std::string& ou);
+void exiger_empilees(const Table& t, Constats& c, const std::vector<int>& cartes, Ou ou);
 
 // The waste fan at (x0, y0) from `retournees`: its cards placed in the model; the top three shown
 // fanned by a sixth of a card, the top one free (state 2), the two under it not (0); every deeper

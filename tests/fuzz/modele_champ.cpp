@@ -65,17 +65,17 @@ void verifier_table_champ(const Table& t, Constats& c, const Forme& forme)
         const std::vector<int> cartes = cartes_de_fondation(sommet);
         for (int carte : cartes) {
             lieux.placer(carte, {"fondation", f});
-            exiger_montree(t, c, carte, m.left, m.top, 3, "de la fondation " + std::to_string(f));
+            exiger_montree(t, c, carte, m.left, m.top, 3, Ou("de la fondation", f));
             ++rangees;
         }
-        exiger_empilees(t, c, cartes, "de la fondation " + std::to_string(f));
+        exiger_empilees(t, c, cartes, Ou("de la fondation", f));
         libres[sommet] = true;
     }
 
     for (int p = 0; p < 4; ++p) {
         const Marqueur& m = t.libre[7 + p];
         const Tas& tas = t.tas[p];
-        const std::string ou = "du tas d'attente " + std::to_string(p);
+        const Ou ou("du tas d'attente", p);
         EXIGER(c, tas.nombre >= 0 && tas.nombre <= 13,
                "tas: le tas d'attente " + std::to_string(p) + " compte " + std::to_string(tas.nombre) + " cartes");
         std::vector<int> cartes;
@@ -90,7 +90,7 @@ void verifier_table_champ(const Table& t, Constats& c, const Forme& forme)
             if (j > 0)
                 EXIGER(c, descend_alterne(cartes.back(), carte),
                        "tas: la carte " + std::to_string(carte) + " ne va pas sur la carte " +
-                           std::to_string(cartes.back()) + " " + ou);
+                           std::to_string(cartes.back()) + " " + ou.str());
             cartes.push_back(carte);
         }
         exiger_empilees(t, c, cartes, ou);

@@ -63,7 +63,7 @@ void verifier_quatre_coins(const Table& t, Constats& c)
         const double x = (k == 0 || k == 3) ? t.libre[2].left - W / 6 : t.libre[4].left + W / 6;
         const double y = (k == 0 || k == 1) ? t.libre[2].top - H / 6 : t.libre[8].top + H / 6;
         const std::vector<int> cartes = cartes_de_fondation(sommet, base);
-        const std::string ou = "du coin " + std::to_string(k);
+        const Ou ou("du coin", k);
         for (std::size_t i = 0; i < cartes.size(); ++i) {
             lieux.placer(cartes[i], {"coin", k});
             if (i == 0)
@@ -78,7 +78,7 @@ void verifier_quatre_coins(const Table& t, Constats& c)
     for (int j = 0; j < 5; ++j) {
         const Marqueur& m = t.libre[cases_croix[j]];
         const Tas& tas = t.tas[j];
-        const std::string ou = "de la croix " + std::to_string(j);
+        const Ou ou("de la croix", j);
         EXIGER(c, tas.nombre >= 0 && tas.nombre <= capacite_tas,
                "tas: la croix " + std::to_string(j) + " compte " + std::to_string(tas.nombre) + " cartes");
         std::vector<int> cartes;
@@ -93,7 +93,7 @@ void verifier_quatre_coins(const Table& t, Constats& c)
             if (i > 0)
                 EXIGER(c, va_sur_croix(carte, cartes.back()),
                        "tas: la carte " + std::to_string(carte) + " ne va pas sur la carte " +
-                           std::to_string(cartes.back()) + " " + ou);
+                           std::to_string(cartes.back()) + " " + ou.str());
             cartes.push_back(carte);
         }
         exiger_empilees(t, c, cartes, ou);

@@ -29,17 +29,17 @@ void verifier_solitaire(const Table& t, Constats& c)
         const std::vector<int> cartes = cartes_de_fondation(sommet);
         for (int carte : cartes) {
             lieux.placer(carte, {"fondation", f});
-            exiger_montree(t, c, carte, m.left, m.top, 3, "de la fondation " + std::to_string(f));
+            exiger_montree(t, c, carte, m.left, m.top, 3, Ou("de la fondation", f));
             ++rangees;
         }
-        exiger_empilees(t, c, cartes, "de la fondation " + std::to_string(f));
+        exiger_empilees(t, c, cartes, Ou("de la fondation", f));
         libres[sommet] = true;
     }
 
     for (int k = 0; k < 7; ++k) {
         const int debut = k * (k + 1) / 2;
         const Marqueur& m = t.libre[6 + k];
-        const std::string ou = "du tas " + std::to_string(k);
+        const Ou ou("du tas", k);
         // Face down: the lowest positions of the pile whose cards are hidden.
         int cachees = 0;
         while (cachees < k && !t.carte[t.jeu[debut + cachees]].visible) ++cachees;
@@ -48,12 +48,12 @@ void verifier_solitaire(const Table& t, Constats& c)
             const Image& d = t.dos[q - k + 1];
             if (q < debut + cachees) {
                 lieux.placer(carte, {"face cachée", k});
-                exiger_cachee(t, c, carte, 0, "face cachée " + ou);
+                exiger_cachee(t, c, carte, 0, Ou("face cachée du tas", k));
                 EXIGER(c, d.visible && a_la_place(d, m.left, m.top + (q - debut) * H / 7),
                        "dos: le dos " + std::to_string(q - k + 1) + " de la carte face cachée " + std::to_string(carte) +
-                           " " + ou + " n'est pas à sa place");
+                           " " + ou.str() + " n'est pas à sa place");
             } else {
-                EXIGER(c, !d.visible, "dos: le dos " + std::to_string(q - k + 1) + " " + ou +
+                EXIGER(c, !d.visible, "dos: le dos " + std::to_string(q - k + 1) + " " + ou.str() +
                                           " se voit sur une carte retournée");
             }
         }
@@ -75,7 +75,7 @@ void verifier_solitaire(const Table& t, Constats& c)
             if (j > 0)
                 EXIGER(c, descend_alterne(cartes.back(), carte),
                        "tas: la carte " + std::to_string(carte) + " ne va pas sur la carte " +
-                           std::to_string(cartes.back()) + " " + ou);
+                           std::to_string(cartes.back()) + " " + ou.str());
             cartes.push_back(carte);
         }
         exiger_empilees(t, c, cartes, ou);

@@ -38,15 +38,15 @@ void verifier_trois_tirages(const Table& t, Constats& c)
         const std::vector<int> cartes = cartes_de_fondation(sommet);
         for (int carte : cartes) {
             lieux.placer(carte, {"fondation", s});
-            exiger_montree(t, c, carte, gauche + 1.03 * F + s * 1.1 * W, haut, 0, "de la fondation " + std::to_string(s));
+            exiger_montree(t, c, carte, gauche + 1.03 * F + s * 1.1 * W, haut, 0, Ou("de la fondation", s));
             ++rangees;
         }
-        exiger_empilees(t, c, cartes, "de la fondation " + std::to_string(s));
+        exiger_empilees(t, c, cartes, Ou("de la fondation", s));
     }
 
     for (int i = 0; i < 16; ++i) {
         const Tas& tas = t.tas[i];
-        const std::string ou = "du tas " + std::to_string(i);
+        const Ou ou("du tas", i);
         EXIGER(c, tas.nombre >= 0 && tas.nombre <= 14,
                "tas: le tas " + std::to_string(i) + " compte " + std::to_string(tas.nombre) + " cartes");
         const int n = std::min(tas.nombre, capacite_tas);

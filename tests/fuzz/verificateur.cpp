@@ -1,6 +1,8 @@
 #include "verificateur.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -22,6 +24,35 @@ int score_de_la_ligne(const MessageVu& v)
         return std::atoi(l.c_str() + d + 2);
     }
     return -1;
+}
+
+// Everything the table holds for the player's eyes, stacking order included, as one number: two
+// tables with the same one are the same table (the selection left out: a first press selects).
+std::uint64_t empreinte(const Table& t)
+{
+    std::uint64_t h = 1469598103934665603ull;
+    auto melanger = [&h](long v) {
+        h ^= static_cast<std::uint64_t>(v);
+        h *= 1099511628211ull;
+    };
+    auto image = [&](const Image& i) {
+        melanger(i.visible);
+        if (!i.visible) return;
+        melanger(std::lround(i.left * 100));
+        melanger(std::lround(i.top * 100));
+        melanger(i.ordre);
+        melanger(i.etat_carte);
+    };
+    for (const auto& c : t.carte) image(c);
+    for (const auto& d : t.dos) image(d);
+    for (const auto& l : t.libre) image(l);
+    image(t.choisirb);
+    image(t.melangerb);
+    melanger(t.choisirb.actif);
+    melanger(t.melangerb.actif);
+    melanger(t.compte_points);
+    melanger(t.jeu_en_cours);
+    return h;
 }
 
 }  // namespace
@@ -101,7 +132,7 @@ void Verificateur::verifier_conseil(const MoteurRejeu& m, const std::string& lig
         // again keeps the order going.
         if (!conseil_.actif) return;
         // The table changed: the move was played (or something else was), the hint is done with.
-        if (!(vue_de(t) == conseil_.vue)) {
+        if (empreinte(t) != conseil_.empreinte) {
             if (touche_ >= 0) ++conseils_;
             conseil_.actif = false;
             return;
@@ -127,8 +158,8 @@ void Verificateur::verifier_conseil(const MoteurRejeu& m, const std::string& lig
     std::string cle;
     for (const auto& d : p.inverses) cle += " c" + std::to_string(d.code);
     for (int i : p.libres_remplis) cle += " l" + std::to_string(i);
-    const Vue vue = vue_de(t);
-    if (conseil_.actif && cle == conseil_.cle && vue == conseil_.vue) {
+    const std::uint64_t e = empreinte(t);
+    if (conseil_.actif && cle == conseil_.cle && e == conseil_.empreinte) {
         const int n = static_cast<int>(conseil_.cartes.size()), total = n + static_cast<int>(conseil_.libres.size());
         auto essaye = [&](int a, int b) {
             return std::find(conseil_.essais.begin(), conseil_.essais.end(), std::make_pair(a, b)) != conseil_.essais.end();
@@ -142,7 +173,7 @@ void Verificateur::verifier_conseil(const MoteurRejeu& m, const std::string& lig
     conseil_ = {};
     conseil_.actif = true;
     conseil_.cle = cle;
-    conseil_.vue = vue;
+    conseil_.empreinte = e;
     for (const auto& d : p.inverses) conseil_.cartes.push_back(d.code);
     conseil_.libres = p.libres_remplis;
 }

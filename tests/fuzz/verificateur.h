@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,7 +45,7 @@ private:
     // round, it shows a move the game refuses.
     struct Conseil {
         std::string cle;
-        Vue vue;
+        std::uint64_t empreinte = 0;   // the table then
         std::vector<int> cartes;      // the cards shown, then
         std::vector<int> libres;      // the slots shown
         std::vector<std::pair<int, int>> essais;   // (first, second) shown things pressed one after the other
