@@ -1,10 +1,10 @@
 #include "generateur.h"
 
-#include "constats.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+
+#include "constats.h"
 
 namespace {
 
