@@ -43,10 +43,6 @@ std::string position(double x, double y)
     return b;
 }
 
-}  // namespace
-
-namespace {
-
 std::string nom_carte(int carte, Ou ou) { return "la carte " + std::to_string(carte) + " " + ou.str(); }
 
 }  // namespace
@@ -120,7 +116,8 @@ void verifier_talon(const Table& t, Constats& c, Lieux& lieux, double x0, double
 void verifier_decor(const Table& t, Constats& c, int dos_utilises, unsigned libres_montres, const char* titre)
 {
     for (int i = dos_utilises; i < nombre_dos; ++i)
-        EXIGER(c, !t.dos[i].visible, "dos: le dos " + std::to_string(i) + " se voit à " + position(t.dos[i].left, t.dos[i].top));
+        EXIGER(c, !t.dos[i].visible,
+               "dos: le dos " + std::to_string(i) + " se voit à " + position(t.dos[i].left, t.dos[i].top));
     for (int i = 0; i < nombre_libres; ++i)
         EXIGER(c, t.libre[i].visible == ((libres_montres >> i) & 1u),
                "libre: la place " + std::to_string(i) + (t.libre[i].visible ? " se voit" : " est cachée"));
@@ -201,7 +198,8 @@ void verifier_table(const Table& t, Constats& c, bool avant_toute_partie)
             if (d.code < 0 || d.code > 51) continue;
             c.fautes.push_back("surlignage: la carte " + std::to_string(d.code) + " reste dessinée inversée à " +
                                position(d.x, d.y) + " (" + std::to_string(std::lround(d.w)) + " x " +
-                               std::to_string(std::lround(d.h)) + ") sans être la carte choisie, entière et à sa place");
+                               std::to_string(std::lround(d.h)) +
+                               ") sans être la carte choisie, entière et à sa place");
         }
         if (selection)
             EXIGER(c, surlignages == 1, "surlignage: la carte choisie " + std::to_string(t.choisie) +
@@ -220,8 +218,8 @@ void verifier_table(const Table& t, Constats& c, bool avant_toute_partie)
         EXIGER(c, !t.actif(Commande::commencer) && t.actif(Commande::terminer) && t.actif(Commande::points),
                  "tournoi: les menus du tournoi ne suivent pas le tournoi en cours");
         EXIGER(c, t.actif(Commande::suivante) == (t.jeu_en_cours >= 1 && t.jeu_en_cours <= 7),
-                 "tournoi: « Réussite suivante » " + std::string(t.actif(Commande::suivante) ? "permise" : "grisée") +
-                     " pendant le jeu " + std::to_string(t.jeu_en_cours));
+               "tournoi: « Réussite suivante » " + std::string(t.actif(Commande::suivante) ? "permise" : "grisée") +
+                   " pendant le jeu " + std::to_string(t.jeu_en_cours));
     } else {
         EXIGER(c, t.actif(Commande::commencer) && !t.actif(Commande::terminer) && !t.actif(Commande::suivante) &&
                      !t.actif(Commande::points),
@@ -325,7 +323,8 @@ std::string difference(const Vue& avant, const Vue& apres)
             return "après l'annulation « " + e + " », pas avant le coup";
     for (const auto& d : avant.dessus)
         if (std::find(apres.dessus.begin(), apres.dessus.end(), d) == apres.dessus.end())
-            return nom_element(d.first) + " couvrait " + nom_element(d.second) + " avant le coup, plus après l'annulation";
+            return nom_element(d.first) + " couvrait " + nom_element(d.second) +
+                   " avant le coup, plus après l'annulation";
     for (const auto& d : apres.dessus)
         if (std::find(avant.dessus.begin(), avant.dessus.end(), d) == avant.dessus.end())
             return nom_element(d.first) + " couvre " + nom_element(d.second) + " après l'annulation, pas avant le coup";

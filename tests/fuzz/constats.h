@@ -76,8 +76,8 @@ void verifier_choisie(const Table& t, Constats& c, const Libres& libres);
 std::vector<int> cartes_de_fondation(int sommet, int premier = 0);
 
 // A game's own checks: where the model says each card lies (stock, waste, pile, foundation,
-// reserve, pick, off the table), and the images agreeing with it. nullptr for a game that has
-// none yet.
+// reserve, pick, off the table), and the images agreeing with it (Champ's model serves Impossible
+// too). nullptr for no game.
 using VerifierModele = void (*)(const Table&, Constats&);
 VerifierModele modele_jeu(int k);
 

@@ -128,7 +128,8 @@ void Generateur::file_d_attente(const MoteurRejeu& m, Pas& pas)
 std::string Generateur::demander_conseil(const Table& t)
 {
     // Trois tirages and Impossible show theirs on the right button only.
-    if (t.jeu_en_cours == 7 || t.jeu_en_cours == 8 || h_.chance(0.2)) return appui_table(t, 1, t.hauteur_tapis - 2, "right");
+    if (t.jeu_en_cours == 7 || t.jeu_en_cours == 8 || h_.chance(0.2))
+        return appui_table(t, 1, t.hauteur_tapis - 2, "right");
     return "menu conseil";
 }
 
@@ -151,7 +152,8 @@ bool Generateur::sans_conseil(const MoteurRejeu& m, Pas& pas)
             presser(tournee);
         } else if (k == 6) {
             const int p = h_.entier(4);
-            pas.lignes.push_back(sommet(p) >= 0 ? appui_centre(t, t.carte[sommet(p)]) : appui_centre(t, t.libre[p + 1]));
+            pas.lignes.push_back(sommet(p) >= 0 ? appui_centre(t, t.carte[sommet(p)])
+                                                : appui_centre(t, t.libre[p + 1]));
         } else {
             pas.lignes.push_back(t.nb_retournees > 0 ? appui_centre(t, t.carte[t.retournees[t.nb_retournees - 1]])
                                                      : appui_centre(t, t.libre[1]));
@@ -265,7 +267,8 @@ Pas Generateur::suivant(const MoteurRejeu& m)
         if (h_.chance(joueur_ ? (fois >= 3 ? 0.2 : 0.95) : 0.8)) {
             conseil_suivi = true;
             std::vector<std::string> cartes;
-            for (const auto& d : v.inverses) cartes.push_back(appui_table(t, d.x + d.w / 2, d.y + std::min(d.h / 2, 10.0), "left"));
+            for (const auto& d : v.inverses)
+                cartes.push_back(appui_table(t, d.x + d.w / 2, d.y + std::min(d.h / 2, 10.0), "left"));
             if (a_l_envers_) std::reverse(cartes.begin(), cartes.end());
             conseil_ = cartes;
             for (int i : v.libres_remplis)
@@ -305,7 +308,8 @@ Pas Generateur::suivant(const MoteurRejeu& m)
                 // A free card double-clicked: to its foundation when it goes there.
                 const std::vector<int> dessus = cartes_dessus(t);
                 if (!dessus.empty()) {
-                    const std::string appui = appui_centre(t, t.carte[dessus[h_.entier(static_cast<int>(dessus.size()))]]);
+                    const std::string appui =
+                        appui_centre(t, t.carte[dessus[h_.entier(static_cast<int>(dessus.size()))]]);
                     pas.lignes.push_back(appui);
                     pas.lignes.push_back("dblclick" + appui.substr(std::string("press left").size()));
                 }
@@ -360,7 +364,8 @@ void Generateur::au_hasard(const MoteurRejeu& m, Pas& pas, double rare)
 
     switch (genre) {
     case carte:
-        pas.lignes.push_back(appui_sur_image(t, une_carte(), h_.chance(0.93) ? "left" : (h_.chance(0.5) ? "right" : "middle")));
+        pas.lignes.push_back(
+            appui_sur_image(t, une_carte(), h_.chance(0.93) ? "left" : (h_.chance(0.5) ? "right" : "middle")));
         pas.annulation_prevue = h_.chance(0.15);
         break;
     case double_clic: {

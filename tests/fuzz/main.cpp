@@ -1,6 +1,7 @@
 // solvane-fuzz: random but legal events through the real dispatch, the table checked after each.
 //
-//   solvane-fuzz [--jeu K|tous] [--evenements N] [--graine S] [--longueur N] [--sortie DIR] [--scripts]
+//   solvane-fuzz [--jeu K|tous] [--evenements N] [--graine S] [--longueur N] [--sortie DIR]
+//                [--scripts]
 //   solvane-fuzz --verifier SCRIPT
 //
 // Each run starts a fresh table from its own seed and plays --longueur events (2000) of the game

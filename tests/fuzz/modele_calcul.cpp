@@ -68,7 +68,8 @@ void verifier_calcul(const Table& t, Constats& c)
     lieux.verifier(c);
     // Only a waiting pile's top (state 1) or the turned card (3) is ever selected.
     Libres libres{};
-    for (int k = 0; k < 52; ++k) libres[k] = t.carte[k].visible && (t.carte[k].etat_carte == 1 || t.carte[k].etat_carte == 3);
+    for (int k = 0; k < 52; ++k)
+        libres[k] = t.carte[k].visible && (t.carte[k].etat_carte == 1 || t.carte[k].etat_carte == 3);
     verifier_choisie(t, c, libres);
     EXIGER(c, t.compte_points == rangees, "points: " + std::to_string(t.compte_points) + " points pour " +
                                               std::to_string(rangees) + " cartes rangées");

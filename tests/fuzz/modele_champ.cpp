@@ -59,7 +59,8 @@ void verifier_table_champ(const Table& t, Constats& c, const Forme& forme)
         const int sommet = t.rangement[f];
         if (sommet == 52) continue;
         if (sommet < 0 || sommet > 51) {
-            c.fautes.push_back("fondation: la fondation " + std::to_string(f) + " a pour dessus " + std::to_string(sommet));
+            c.fautes.push_back("fondation: la fondation " + std::to_string(f) + " a pour dessus " +
+                               std::to_string(sommet));
             continue;
         }
         const std::vector<int> cartes = cartes_de_fondation(sommet);
@@ -82,7 +83,8 @@ void verifier_table_champ(const Table& t, Constats& c, const Forme& forme)
         for (int j = 0; j < tas.nombre && j < 13; ++j) {
             const int carte = tas.cellules[j];
             if (carte < 0 || carte > 51) {
-                c.fautes.push_back("tas: une case du tas d'attente " + std::to_string(p) + " tient " + std::to_string(carte));
+                c.fautes.push_back("tas: une case du tas d'attente " + std::to_string(p) + " tient " +
+                                   std::to_string(carte));
                 break;
             }
             lieux.placer(carte, {"tas d'attente", p});
@@ -111,7 +113,8 @@ void verifier_table_champ(const Table& t, Constats& c, const Forme& forme)
             EXIGER(c, montree == t.jeu[indice == 52 ? 4 : 5 + indice],
                    "reserve: la carte montrée " + std::to_string(montree) + " n'est pas celle de la donne");
             if (dos_reserve.visible)
-                EXIGER(c, t.carte[montree].ordre > dos_reserve.ordre, "ordre: la carte de la réserve passe sous son dos");
+                EXIGER(c, t.carte[montree].ordre > dos_reserve.ordre,
+                       "ordre: la carte de la réserve passe sous son dos");
         }
         for (int i = premiere_cachee; i <= derniere; ++i) {
             const int carte = t.tas[4].cellules[i];
@@ -120,7 +123,8 @@ void verifier_table_champ(const Table& t, Constats& c, const Forme& forme)
             exiger_cachee(t, c, carte, 0, "sous la réserve");
         }
         const bool dessous = premiere_cachee <= derniere;
-        EXIGER(c, dos_reserve.visible == dessous && (!dessous || a_la_place(dos_reserve, t.libre[6].left, t.libre[6].top)),
+        EXIGER(c,
+               dos_reserve.visible == dessous && (!dessous || a_la_place(dos_reserve, t.libre[6].left, t.libre[6].top)),
                std::string("reserve: le dos de la réserve ") + (dos_reserve.visible ? "se voit" : "manque") + " avec " +
                    std::to_string(dessous ? derniere - premiere_cachee + 1 : 0) + " cartes dessous");
     } else {
@@ -132,7 +136,8 @@ void verifier_table_champ(const Table& t, Constats& c, const Forme& forme)
     const Image& dos = t.dos[0];
     if (fin == 100) {
         EXIGER(c, !dos.visible, "pioche: la pioche est finie mais son dos se voit");
-        if (!forme.carte_tournee) EXIGER(c, t.nb_retournees == 0, "pioche: la pioche est finie mais le talon tient des cartes");
+        if (!forme.carte_tournee)
+            EXIGER(c, t.nb_retournees == 0, "pioche: la pioche est finie mais le talon tient des cartes");
     } else if (dos.visible) {
         EXIGER(c, a_la_place(dos, t.libre[0].left, t.libre[0].top), "pioche: le dos de la pioche n'est pas à sa place");
         EXIGER(c, fin >= 0 && fin < forme.cartes_pioche && t.pioche >= 0 && t.pioche <= fin,
@@ -157,7 +162,8 @@ void verifier_table_champ(const Table& t, Constats& c, const Forme& forme)
                 lieux.placer(tournee, {"tournée"});
                 exiger_montree(t, c, tournee, dos.left + W / 4, dos.top, 5, "tournée sur la pioche");
                 libres[tournee] = true;
-                if (dos.visible) EXIGER(c, t.carte[tournee].ordre > dos.ordre, "ordre: la carte tournée passe sous la pioche");
+                if (dos.visible)
+                    EXIGER(c, t.carte[tournee].ordre > dos.ordre, "ordre: la carte tournée passe sous la pioche");
             }
         }
         if (dos.visible)

@@ -85,7 +85,8 @@ void verifier_quatre_coins(const Table& t, Constats& c)
         for (int i = 0; i < tas.nombre && i < capacite_tas; ++i) {
             const int carte = tas.cellules[i];
             if (carte < 0 || carte > 51) {
-                c.fautes.push_back("tas: une case de la croix " + std::to_string(j) + " tient " + std::to_string(carte));
+                c.fautes.push_back("tas: une case de la croix " + std::to_string(j) + " tient " +
+                                   std::to_string(carte));
                 break;
             }
             lieux.placer(carte, {"croix", j});
@@ -101,7 +102,8 @@ void verifier_quatre_coins(const Table& t, Constats& c)
     }
 
     const Image& dos = t.dos[0];
-    EXIGER(c, t.marques[46] == 45, "pioche: la dernière carte de la pioche est notée en " + std::to_string(t.marques[46]));
+    EXIGER(c, t.marques[46] == 45,
+           "pioche: la dernière carte de la pioche est notée en " + std::to_string(t.marques[46]));
     if (dos.visible) {
         EXIGER(c, a_la_place(dos, t.libre[0].left, t.libre[0].top), "pioche: le dos de la pioche n'est pas à sa place");
         EXIGER(c, t.pioche >= 0 && t.pioche <= 45, "pioche: pioche = " + std::to_string(t.pioche));
@@ -120,7 +122,8 @@ void verifier_quatre_coins(const Table& t, Constats& c)
             lieux.placer(tournee, {"tournée"});
             exiger_montree(t, c, tournee, dos.left + W / 4, dos.top, 3, "tournée sur la pioche");
             libres[tournee] = true;
-            if (dos.visible) EXIGER(c, t.carte[tournee].ordre > dos.ordre, "ordre: la carte tournée passe sous la pioche");
+            if (dos.visible)
+                EXIGER(c, t.carte[tournee].ordre > dos.ordre, "ordre: la carte tournée passe sous la pioche");
         }
     }
     if (dos.visible)

@@ -23,7 +23,8 @@ void verifier_solitaire(const Table& t, Constats& c)
         const int sommet = t.rangement[f];
         if (sommet == 52) continue;
         if (sommet < 0 || sommet > 51) {
-            c.fautes.push_back("fondation: la fondation " + std::to_string(f) + " a pour dessus " + std::to_string(sommet));
+            c.fautes.push_back("fondation: la fondation " + std::to_string(f) + " a pour dessus " +
+                               std::to_string(sommet));
             continue;
         }
         const std::vector<int> cartes = cartes_de_fondation(sommet);
@@ -50,8 +51,8 @@ void verifier_solitaire(const Table& t, Constats& c)
                 lieux.placer(carte, {"face cachée", k});
                 exiger_cachee(t, c, carte, 0, Ou("face cachée du tas", k));
                 EXIGER(c, d.visible && a_la_place(d, m.left, m.top + (q - debut) * H / 7),
-                       "dos: le dos " + std::to_string(q - k + 1) + " de la carte face cachée " + std::to_string(carte) +
-                           " " + ou.str() + " n'est pas à sa place");
+                       "dos: le dos " + std::to_string(q - k + 1) + " de la carte face cachée " +
+                           std::to_string(carte) + " " + ou.str() + " n'est pas à sa place");
             } else {
                 EXIGER(c, !d.visible, "dos: le dos " + std::to_string(q - k + 1) + " " + ou.str() +
                                           " se voit sur une carte retournée");
@@ -85,7 +86,8 @@ void verifier_solitaire(const Table& t, Constats& c)
     const int fin = t.marques[24];
     const Image& dos = t.dos[0];
     if (fin == 100) {
-        EXIGER(c, !dos.visible && t.nb_retournees == 0, "pioche: la pioche est finie mais des cartes restent à tourner");
+        EXIGER(c, !dos.visible && t.nb_retournees == 0,
+               "pioche: la pioche est finie mais des cartes restent à tourner");
     } else if (dos.visible) {
         EXIGER(c, a_la_place(dos, t.libre[0].left, t.libre[0].top), "pioche: le dos de la pioche n'est pas à sa place");
         EXIGER(c, fin >= 0 && fin <= 23 && t.pioche >= 0 && t.pioche <= fin,

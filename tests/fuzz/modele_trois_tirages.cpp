@@ -32,7 +32,8 @@ void verifier_trois_tirages(const Table& t, Constats& c)
     for (int s = 0; s < 4; ++s) {
         const int sommet = t.rangement[s];
         if (sommet < 0 || sommet > 51 || sommet / 13 != s) {
-            c.fautes.push_back("fondation: la fondation " + std::to_string(s) + " a pour dessus " + std::to_string(sommet));
+            c.fautes.push_back("fondation: la fondation " + std::to_string(s) + " a pour dessus " +
+                               std::to_string(sommet));
             continue;
         }
         const std::vector<int> cartes = cartes_de_fondation(sommet);
@@ -79,7 +80,8 @@ void verifier_trois_tirages(const Table& t, Constats& c)
         for (int s = 0; s < 4 && !ailleurs; ++s)
             ailleurs = t.rangement[s] >= 0 && t.rangement[s] / 13 == carte / 13 && carte % 13 <= t.rangement[s] % 13;
         for (int i = 0; i < 16 && !ailleurs; ++i)
-            for (int k = 0; k < t.tas[i].nombre && k < capacite_tas && !ailleurs; ++k) ailleurs = t.tas[i].cellules[k] == carte;
+            for (int k = 0; k < t.tas[i].nombre && k < capacite_tas && !ailleurs; ++k)
+                ailleurs = t.tas[i].cellules[k] == carte;
         if (ailleurs) continue;
         if (!attente) continue;   // a card lost: the places' check says so
         ++piochees;

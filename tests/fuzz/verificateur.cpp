@@ -162,11 +162,13 @@ void Verificateur::verifier_conseil(const MoteurRejeu& m, const std::string& lig
     if (conseil_.actif && cle == conseil_.cle && e == conseil_.empreinte) {
         const int n = static_cast<int>(conseil_.cartes.size()), total = n + static_cast<int>(conseil_.libres.size());
         auto essaye = [&](int a, int b) {
-            return std::find(conseil_.essais.begin(), conseil_.essais.end(), std::make_pair(a, b)) != conseil_.essais.end();
+            return std::find(conseil_.essais.begin(), conseil_.essais.end(), std::make_pair(a, b)) !=
+                   conseil_.essais.end();
         };
         bool tout = total == 1 ? essaye(0, 0) : total == 2 && essaye(0, 1) && (n < 2 || essaye(1, 0));
         if (total >= 1 && total <= 2 && tout)
-            c.fautes.push_back("conseil: le conseil montre" + cle + ", un coup que la partie refuse dans les deux sens");
+            c.fautes.push_back("conseil: le conseil montre" + cle +
+                               ", un coup que la partie refuse dans les deux sens");
         conseil_.dernier = -1;
         return;
     }
@@ -189,8 +191,10 @@ std::string Verificateur::apres(const MoteurRejeu& m, const std::string& ligne)
     if (ligne == "menu annuler" && annuler_permis_) {
         // One level: the undo disables itself, and it takes something back.
         const Vue v = vue_de(t);
-        EXIGER(c, !t.actif(Commande::annuler) || t.jeu_en_cours != jeu_avant_, "annuler: « Annuler » reste permis après l'annulation");
-        EXIGER(c, !(v == vue_avant_) || t.jeu_en_cours != jeu_avant_, "annuler: « Annuler » était permis et l'annulation ne change rien");
+        EXIGER(c, !t.actif(Commande::annuler) || t.jeu_en_cours != jeu_avant_,
+               "annuler: « Annuler » reste permis après l'annulation");
+        EXIGER(c, !(v == vue_avant_) || t.jeu_en_cours != jeu_avant_,
+               "annuler: « Annuler » était permis et l'annulation ne change rien");
         if (coup_connu_) {
             ++annulations_;
             if (!(v == vue_coup_)) c.fautes.push_back("annulation: " + difference(vue_coup_, v));
@@ -200,8 +204,8 @@ std::string Verificateur::apres(const MoteurRejeu& m, const std::string& ligne)
     // take back; after any other change of the table the undo is not checked.
     attend_annulation_ = false;
     coup_connu_ = false;
-    const bool enregistre =
-        t.actif(Commande::annuler) && (!annuler_permis_ || t.memo_coup != memo_avant_ || t.dernier_coup != dernier_avant_);
+    const bool enregistre = t.actif(Commande::annuler) &&
+                            (!annuler_permis_ || t.memo_coup != memo_avant_ || t.dernier_coup != dernier_avant_);
     if (mesure_ && ligne != "menu annuler" && enregistre) {
         const Vue v = vue_de(t);
         if (!(v == vue_avant_)) {
