@@ -42,8 +42,8 @@ bool nomme(const Table& t, const std::string& invariant)
     return false;
 }
 
-// A game dealt, then played a little by pressing the middle of every card shown, in turn, and
-// turning the stock: a position past the deal, reached by the game's own rules.
+// A game dealt, then played a little by pressing near the lower edge of every card shown, in turn,
+// and turning the stock: a position past the deal, reached by the game's own rules.
 struct Partie {
     TableDeTest tt;
     Table& t = tt.table;
