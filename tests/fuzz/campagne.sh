@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The long fuzzing campaign: every game in its own process, side by side, under the sanitizers.
 #   campagne.sh BIN_DIR OUT_DIR EVENTS SEED
-# Each game prints a progress line every ten seconds; a failure prints its seed and the shrunk
-# replay script written into OUT_DIR. Exits 1 when any game failed.
+# Each game prints a progress line every ten seconds, and at its end how far its runs got; a failure
+# prints its seed and the shrunk replay script written into OUT_DIR. Exits 1 when any game failed.
 set -u
 bin=$1 sortie=$2 evenements=$3 graine=$4
 mkdir -p "$sortie"
@@ -17,8 +17,12 @@ done
 echec=0
 for p in "${pids[@]}"; do wait "$p" || echec=1; done
 echo
+# Each game's last progress line (events, runs, seeds, failures, speed), then how far its runs got.
 for jeu in pyramide golf solitaire champ quatre_coins calcul trois_tirages impossible; do
-    tail -n 1 "$sortie/$jeu.progression"
+    grep 'événements/s' "$sortie/$jeu.progression" | tail -n 1
+done
+for jeu in pyramide golf solitaire champ quatre_coins calcul trois_tirages impossible; do
+    grep ': bilan: ' "$sortie/$jeu.progression" | tail -n 1
 done
 if [ "$echec" = 1 ]; then
     echo "Failures: the shrunk scripts are in $sortie (echec-*.rejeu)."

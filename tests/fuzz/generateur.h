@@ -31,23 +31,48 @@ struct Pas {
     bool annulation_prevue = false;
 };
 
+// Two ways of playing, chosen by the seed: at random (presses anywhere, every command), or as a
+// player who asks for the hint, plays the move it shows, turns the stock, redeals, picks, throws
+// the turned card away when nothing else is shown -- which takes the games to their ends -- with
+// random events mixed in.
 class Generateur {
 public:
-    Generateur(std::uint64_t graine, int jeu) : h_(graine), jeu_(jeu) {}
-    // The set-up lines before the first event (switches), then the first event (the game).
+    Generateur(std::uint64_t graine, int jeu);
+    // The set-up lines before the first event (switches), then the first event (the game under
+    // test, or a tournament).
     std::vector<std::string> depart();
     // The next step, seeing the table as it stands and what the replay has queued. The replay's
-    // record holds only the last step's dialogs and pauses (the driver forgets them after each).
+    // record holds only the last step's dialogs and pauses (the driver forgets them before each).
     Pas suivant(const MoteurRejeu& m);
+
+    bool joueur() const { return joueur_; }
 
 private:
     Hasard h_;
     int jeu_;
+    bool joueur_ = false;                   // the player's way, or at random
     bool annuler_ensuite_ = false;          // the last step is to be undone now
+    bool conseil_demande_ = false;          // the player's last step asked for the hint
     std::vector<std::string> conseil_;      // presses that follow the last hint shown
+    // The hints shown lately, by the cards and slots they showed: a hint shown again right after its
+    // move was played had its two cards the wrong way round (the hint does not say which one
+    // moves); one shown over and over sends the player elsewhere (two piles trading a card).
+    std::vector<std::string> conseils_vus_;
+    bool a_l_envers_ = false;
 
     std::string jeu_au_hasard();
     std::string appui_sur_image(const Table& t, const Image& im, const char* bouton);
     std::string appui_table(const Table& t, double x, double y, const char* bouton);
+    std::string appui_centre(const Table& t, const Image& im);
     void file_d_attente(const MoteurRejeu& m, Pas& pas);
+    // A step at random; `rare` the chance of the commands that leave the game in play.
+    void au_hasard(const MoteurRejeu& m, Pas& pas, double rare);
+    // The player's step when the hint showed nothing: the stock, a redeal, the pick, the turned
+    // card thrown away. False when there is none.
+    bool sans_conseil(const MoteurRejeu& m, Pas& pas);
+    std::string demander_conseil(const Table& t);
 };
+
+// The cards shown whole enough to be pressed in their middle: the tops of piles, of the waste, of
+// the foundations, the turned card.
+std::vector<int> cartes_dessus(const Table& t);

@@ -1,13 +1,15 @@
 // solvane-fuzz: random but legal events through the real dispatch, the table checked after each.
 //
 //   solvane-fuzz [--jeu K|tous] [--evenements N] [--graine S] [--longueur N] [--sortie DIR]
+//                [--scripts]
 //   solvane-fuzz --verifier SCRIPT
 //
 // Each run starts a fresh table from its own seed and plays --longueur events (2000) of the game
 // under test, in a child process: a crash, a sanitizer report, a hang or a broken invariant ends
 // it, and the run's events are then shrunk to a short replay script written into DIR (the current
 // directory by default), which the replay tool plays as it is. The same seed gives the same run.
-// --verifier plays a replay script with the same checks after every event.
+// --scripts writes every run, failed or not, as a replay script (course-<game>-<seed>.rejeu) into
+// DIR. --verifier plays a replay script with the same checks after every event.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -25,9 +27,11 @@
 #include <string>
 #include <vector>
 
+#include "bilan.h"
 #include "constats.h"
 #include "generateur.h"
 #include "rejeu.h"
+#include "verificateur.h"
 
 namespace {
 
@@ -40,57 +44,6 @@ bool est_evenement(const std::string& l)
         if (l.rfind(m, 0) == 0) return true;
     return false;
 }
-
-// Watches the table from one event to the next; remembers what it looked like before the last
-// move, to compare it with what the undo gives back.
-class Verificateur {
-public:
-    explicit Verificateur(bool toujours) : toujours_(toujours) {}
-
-    void avant(const Table& t, bool annulation_prevue)
-    {
-        annuler_permis_ = t.actif(Commande::annuler) && t.jeu_en_cours != 0;
-        memo_avant_ = t.memo_coup;
-        dernier_avant_ = t.dernier_coup;
-        mesure_ = toujours_ || annulation_prevue || attend_annulation_;
-        if (mesure_) vue_avant_ = vue_de(t);
-    }
-
-    // The faults after an event, "" when none.
-    std::string apres(const Table& t, const std::string& ligne)
-    {
-        Constats c;
-        verifier_table(t, c);
-        if (ligne == "menu annuler" && annuler_permis_ && coup_connu_) {
-            const Vue v = vue_de(t);
-            if (!(v == vue_coup_)) c.fautes.push_back("annulation: " + difference(vue_coup_, v));
-        }
-        // The move just recorded (the record written, or undo newly allowed) is the one an undo
-        // would take back; after any other change of the table the undo is not checked.
-        attend_annulation_ = false;
-        coup_connu_ = false;
-        const bool enregistre = t.actif(Commande::annuler) &&
-                                (!annuler_permis_ || t.memo_coup != memo_avant_ || t.dernier_coup != dernier_avant_);
-        if (mesure_ && ligne != "menu annuler" && enregistre) {
-            const Vue v = vue_de(t);
-            if (!(v == vue_avant_)) {
-                vue_coup_ = vue_avant_;
-                coup_connu_ = true;
-                attend_annulation_ = true;
-            }
-        }
-        std::string r;
-        for (const auto& f : c.fautes) r += (r.empty() ? "" : "\n") + f;
-        return r;
-    }
-
-private:
-    bool toujours_;
-    bool mesure_ = false, annuler_permis_ = false, coup_connu_ = false, attend_annulation_ = false;
-    Vue vue_avant_, vue_coup_;
-    std::array<int, 11> memo_avant_{};
-    int dernier_avant_ = 0;
-};
 
 // The invariant named by a fault: its first word, or the kind of death; for a stop of the replay,
 // what stopped it.
@@ -108,6 +61,7 @@ struct Issue {
     bool echec = false;
     std::string faute;        // every fault found, one per line
     std::size_t evenements = 0;
+    std::size_t ligne = 0;    // the line played last, from 1
 };
 
 // Plays the steps in a fresh replay, checking after every event. Stops at the first fault.
@@ -121,12 +75,13 @@ Issue jouer(const std::vector<std::vector<std::string>>& pas, bool toujours, std
         for (const auto& lignes : pas) {
             for (const std::string& l : lignes) {
                 if (journal) *journal << l << '\n';
+                ++issue.ligne;
                 const bool evenement = est_evenement(l);
-                if (evenement && m.demarre()) v.avant(m.table(), false);
+                if (evenement && m.demarre()) v.avant(m, l, false);
                 m.jouer(l);
                 if (!evenement) continue;
                 ++issue.evenements;
-                const std::string f = v.apres(m.table(), l);
+                const std::string f = v.apres(m, l);
                 if (!f.empty()) {
                     issue.echec = true;
                     issue.faute = f;
@@ -146,11 +101,12 @@ Issue jouer(const std::vector<std::vector<std::string>>& pas, bool toujours, std
 // ---------------------------------------------------------------- one run in a child process
 
 // What the child sends: "L <line>" for each line it is about to play, "P" at the end of a step,
-// "F <fault>" for each fault, "E <events>" at the end.
+// "F <fault>" for each fault, "S <count>\t<n>" for the run's figures, "E <events>" at the end.
 struct Course {
     std::vector<std::vector<std::string>> pas;
     std::string faute;   // "" when the run went through
     std::size_t evenements = 0;
+    Bilan bilan;
 };
 
 void ecrire(int fd, const std::string& s)
@@ -171,16 +127,17 @@ void ecrire(int fd, const std::string& s)
     MoteurRejeu m(nul);
     Generateur g(graine, jeu);
     Verificateur v(false);
+    Observateur o(jeu);
     std::size_t evenements = 0;
     std::string faute;
     // The lines go out before they are played, a step at a time, so that a crash still leaves them.
     auto jouer_ligne = [&](const std::string& l, bool annulation_prevue) {
         const bool evenement = est_evenement(l);
-        if (evenement && m.demarre()) v.avant(m.table(), annulation_prevue);
+        if (evenement && m.demarre()) v.avant(m, l, annulation_prevue);
         m.jouer(l);
         if (!evenement) return true;
         ++evenements;
-        faute = v.apres(m.table(), l);
+        faute = v.apres(m, l);
         return faute.empty();
     };
     try {
@@ -199,17 +156,19 @@ void ecrire(int fd, const std::string& s)
             std::string& s;
             ~Vidange() { ecrire(fd, s); }
         } vidange{fd, en_attente};
-        std::vector<std::string> depart = g.depart();
-        depart.push_back(std::string("menu ") + noms_jeux[jeu]);
+        const std::vector<std::string> depart = g.depart();
         annoncer(depart);
         bool bon = true;
         for (const auto& l : depart) bon = bon && jouer_ligne(l, false);
         while (bon && evenements < longueur && !m.fini()) {
+            // The generator sees what the player saw during the last step (its hint above all);
+            // then that record is forgotten, which a long run would otherwise pile up.
             const Pas p = g.suivant(m);
+            m.oublier_historique();
             annoncer(p.lignes);
             for (const auto& l : p.lignes)
                 if (!(bon = jouer_ligne(l, p.annulation_prevue))) break;
-            m.oublier_historique();
+            o.apres(m);
         }
     } catch (const std::exception& e) {
         faute = std::string("arret: ") + e.what();
@@ -218,6 +177,10 @@ void ecrire(int fd, const std::string& s)
         std::istringstream in(faute);
         for (std::string f; std::getline(in, f);) ecrire(fd, "F " + f + "\n");
     }
+    o.compter("annulations comparées", v.annulations());
+    o.compter("passages de tournoi", v.passages());
+    o.compter("conseils suivis", v.conseils());
+    for (const auto& [cle, n] : o.fin().nombres) ecrire(fd, "S " + cle + "\t" + std::to_string(n) + "\n");
     ecrire(fd, "E " + std::to_string(evenements) + "\n");
     ::_exit(0);
 }
@@ -277,6 +240,9 @@ Course courir(std::uint64_t graine, int jeu, std::size_t longueur, bool tampon =
             courant.clear();
         } else if (l.rfind("F ", 0) == 0) {
             c.faute += (c.faute.empty() ? "" : "\n") + l.substr(2);
+        } else if (l.rfind("S ", 0) == 0) {
+            const auto tab = l.find('\t');
+            if (tab != std::string::npos) c.bilan.ajouter(l.substr(2, tab - 2), std::stol(l.substr(tab + 1)));
         } else if (l.rfind("E ", 0) == 0) {
             c.evenements = std::stoul(l.substr(2));
         }
@@ -360,6 +326,7 @@ void ecrire_script(const std::string& chemin, const std::vector<std::vector<std:
 int usage()
 {
     std::cerr << "usage: solvane-fuzz [--jeu K|NOM|tous] [--evenements N] [--graine S] [--longueur N] [--sortie DIR]\n"
+                 "                    [--scripts]\n"
                  "       solvane-fuzz --verifier SCRIPT\n";
     return 2;
 }
@@ -378,7 +345,7 @@ int verifier_script(const std::string& chemin)
         std::cout << chemin << ": " << i.evenements << " événements, rien à redire\n";
         return 0;
     }
-    std::cout << chemin << ": après " << i.evenements << " événements:\n" << i.faute << "\n";
+    std::cout << chemin << ": après " << i.evenements << " événements (ligne " << i.ligne << "):\n" << i.faute << "\n";
     return 1;
 }
 
@@ -390,6 +357,7 @@ int main(int argc, char** argv)
     std::size_t evenements = 100000, longueur = 2000;
     std::uint64_t graine = 1;
     std::string sortie = ".";
+    bool scripts = false;   // every run written out as a replay script, failed or not
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto valeur = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
@@ -415,6 +383,8 @@ int main(int argc, char** argv)
             longueur = std::strtoull(valeur().c_str(), nullptr, 10);
         } else if (a == "--sortie") {
             sortie = valeur();
+        } else if (a == "--scripts") {
+            scripts = true;
         } else {
             return usage();
         }
@@ -431,12 +401,19 @@ int main(int argc, char** argv)
         const auto debut = std::chrono::steady_clock::now();
         auto dernier = debut;
         std::size_t faits = 0, courses = 0;
+        int echecs_jeu = 0;
+        Bilan bilan;
         for (std::uint64_t g = graine; faits < evenements; ++g) {
             const Course c = courir(g, jeu, std::min(longueur, evenements - faits));
             faits += std::max<std::size_t>(c.evenements, 1);
             ++courses;
+            bilan.fusionner(c.bilan);
+            if (scripts)
+                ecrire_script(sortie + "/course-" + noms_jeux[jeu] + "-" + std::to_string(g) + ".rejeu", c.pas, jeu, g,
+                              c.faute);
             if (!c.faute.empty()) {
                 ++echecs;
+                ++echecs_jeu;
                 std::cout << "solvane-fuzz: " << noms_jeux[jeu] << ", graine " << g << ": " << c.faute << "\n";
                 const auto petit = retrecir(c.pas, c.faute);
                 std::size_t n = 0;
@@ -451,10 +428,12 @@ int main(int argc, char** argv)
                 dernier = maintenant;
                 const double s = std::chrono::duration<double>(maintenant - debut).count();
                 std::cerr << "solvane-fuzz: " << noms_jeux[jeu] << ": " << faits << " événements, " << courses
-                          << " parties (graines " << graine << " à " << g << "), " << echecs << " échecs, "
+                          << " parties (graines " << graine << " à " << g << "), " << echecs_jeu << " échecs, "
                           << static_cast<long>(faits / (s > 0 ? s : 1)) << " événements/s\n";
             }
         }
+        std::cerr << "solvane-fuzz: " << noms_jeux[jeu] << ": bilan: " << bilan.resume(static_cast<long>(courses))
+                  << "\n";
     }
     return echecs ? 1 : 0;
 }

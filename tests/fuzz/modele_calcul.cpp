@@ -41,8 +41,10 @@ void verifier_calcul(const Table& t, Constats& c)
                    "image: la carte retournée " + std::to_string(retournee) + " n'est pas à côté de la pioche");
         }
     }
-    EXIGER(c, (retournee == 52) == (t.dos[0].etat_carte == 1 || !t.dos[0].visible),
-           "pioche: le dos de la pioche ne dit pas si une carte attend");
+    // Once the last card is turned the stock's back is gone: its state then says nothing.
+    if (t.dos[0].visible)
+        EXIGER(c, (retournee == 52) == (t.dos[0].etat_carte == 1),
+               "pioche: le dos de la pioche ne dit pas si une carte attend");
     int rangees = 0;
     for (int carte = 0; carte < 52; ++carte) {
         if (place[carte]) continue;
@@ -64,6 +66,11 @@ void verifier_calcul(const Table& t, Constats& c)
         lieux.placer(carte, {"pioche", i});
     }
     lieux.verifier(c);
+    // Only a waiting pile's top (state 1) or the turned card (3) is ever selected.
+    Libres libres{};
+    for (int k = 0; k < 52; ++k)
+        libres[k] = t.carte[k].visible && (t.carte[k].etat_carte == 1 || t.carte[k].etat_carte == 3);
+    verifier_choisie(t, c, libres);
     EXIGER(c, t.compte_points == rangees, "points: " + std::to_string(t.compte_points) + " points pour " +
                                               std::to_string(rangees) + " cartes rangées");
 }

@@ -61,6 +61,10 @@ void verifier_pyramide(const Table& t, Constats& c)
         }
     }
     lieux.verifier(c);
+    // Only a free card (state 2) is ever selected: in the pyramid, turned on the stock, the waste's top.
+    Libres libres{};
+    for (int k = 0; k < 52; ++k) libres[k] = t.carte[k].visible && t.carte[k].etat_carte == 2;
+    verifier_choisie(t, c, libres);
     EXIGER(c, t.compte_points == retirees, "points: " + std::to_string(t.compte_points) + " points pour " +
                                               std::to_string(retirees) + " cartes retirées");
 }

@@ -12,8 +12,11 @@ constexpr int aucun_tas = 100;
 // `dernier_coup`
 constexpr int coup_tas = 0;
 constexpr int coup_rangement = 1;
-// `memo_coup` cells: [2] says the move played the waiting picked card; [10] the picked card's cell.
+// `memo_coup` cells: [2] says the move played the waiting picked card; [9] the pile the picked card
+// came from, [10] the cell it had there. The game keeps the pile itself: `tas_choisi` is only what
+// the picker is shown, and the card-back chooser sets it to 100 when it opens while a pick waits.
 constexpr int memo_piochee = 2;
+constexpr int memo_tas_piochee = 9;
 constexpr int memo_cellule_piochee = 10;
 
 int sommet(const Table& t, int i);        // pile i's top card, or -1 when it is empty

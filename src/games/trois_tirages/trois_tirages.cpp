@@ -151,16 +151,17 @@ struct ClicEnCours {
 // since lost cards below that cell); the pick stays available.
 void reprendre_pioche(Table& t, int carte)
 {
-    if (t.tas_choisi < 0 || t.tas_choisi >= nombre_tas) return;   // no pile to go back to: it keeps waiting
+    const int tas = t.memo_coup[memo_tas_piochee];
+    if (tas < 0 || tas >= nombre_tas) return;   // no pile to go back to: it keeps waiting
     t.carte[carte].cacher();
     montrer_commandes(t, true);
-    Tas& p = t.tas[t.tas_choisi];
+    Tas& p = t.tas[tas];
     int cellule = t.memo_coup[memo_cellule_piochee];
     if (cellule < 0 || cellule > p.nombre) cellule = p.nombre;
     for (int k = p.nombre; k > cellule; --k) p.cellules[k] = p.cellules[k - 1];
     p.cellules[cellule] = carte;
     ++p.nombre;
-    etaler_tas(t, t.tas_choisi);
+    etaler_tas(t, tas);
     t.activer(Commande::annuler, false);
 }
 
@@ -390,6 +391,7 @@ void trois_tirages::piocher(Table& t)
     piocher_carte(t, tas, etaler_tas);
     if (t.choisie == aucune_carte) return;
     const int c = t.choisie;
+    t.memo_coup[memo_tas_piochee] = tas;
     montrer_commandes(t, false);
     Image& im = t.carte[c];
     im.deplacer(t.melangerb.left, t.melangerb.top);

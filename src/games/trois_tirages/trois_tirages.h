@@ -10,7 +10,8 @@
 // 2 in a pile under its top card.
 // The pick: while the picked card waits to be played it stands at the place of `melangerb`, in no
 // pile, with both buttons and the points frame hidden; a pick waits exactly while `melangerb` is
-// hidden. Its pile is `tas_choisi`, the cell it had there `memo_coup[10]`.
+// hidden. Its pile is `memo_coup[9]` (copied from `tas_choisi`, which the card-back chooser
+// overwrites), the cell it had there `memo_coup[10]`.
 // Move record: `dernier_coup` 0 a card put on a pile (`memo_coup[0]` the source pile, [1] the
 // destination pile), 1 a card put on a foundation ([0] the foundation, [1] the source pile); the
 // waiting picked card has no source pile, which is then 100, and [2] is 1 for it (0 otherwise).
