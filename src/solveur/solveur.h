@@ -22,3 +22,4 @@ std::vector<std::string> debut_script(const Jeu52& jeu, const char* menu);
 Resultat resoudre_pyramide(const Jeu52& jeu, const Budget& budget);
 Resultat resoudre_golf(const Jeu52& jeu, const Budget& budget);
 Resultat resoudre_solitaire(const Jeu52& jeu, const Budget& budget);
+Resultat resoudre_calcul(const Jeu52& jeu, const Budget& budget);
