@@ -232,32 +232,33 @@ struct Faisceau {
         return 4 * points - bloquees;
     }
 
-    // Every position the next card turned can leave, once placed, with the moves up around it.
-    void suivants(const std::vector<Noeud>& noeuds, int parent, std::vector<Candidat>& candidats, Vus& vus)
+    // Every position the next card turned can leave, once placed, with the moves up around it, each
+    // by its shortest way; false when the budget ran out.
+    bool suivants(const std::vector<Noeud>& noeuds, int parent, std::vector<Candidat>& candidats, Vus& vus,
+                  std::uint64_t etats_max)
     {
         struct Pas {
             Etat etat;
             std::vector<Coup> coups;
         };
         const Coup tourner{Calcul::Genre::tourner};
-        std::vector<Pas> pile{{jeu.jouer(noeuds[parent].etat, tourner), {tourner}}};
+        std::vector<Pas> file{{jeu.jouer(noeuds[parent].etat, tourner), {tourner}}};
         std::vector<Coup> v;
-        while (!pile.empty()) {
-            Pas p = std::move(pile.back());
-            pile.pop_back();
+        for (std::size_t i = 0; i < file.size(); ++i) {
             v.clear();
-            jeu.coups(p.etat, v);
+            jeu.coups(file[i].etat, v);
             for (const Coup& c : v) {
                 if (c.genre == Calcul::Genre::tourner) continue;
-                Etat e = jeu.jouer(p.etat, c);
+                Etat e = jeu.jouer(file[i].etat, c);
                 if (!vus.inserer(jeu.cle(e))) continue;
-                ++etats;
-                std::vector<Coup> coups = p.coups;
+                if (++etats >= etats_max) return false;
+                std::vector<Coup> coups = file[i].coups;
                 coups.push_back(c);
                 if (!e.attente) candidats.push_back({note(e), {e, parent, coups}});
-                pile.push_back({e, std::move(coups)});
+                file.push_back({e, std::move(coups)});
             }
         }
+        return true;
     }
 
     // The best line met with this width (a win when its points are 52), within the budget.
@@ -273,8 +274,7 @@ struct Faisceau {
             Vus vus;
             bool epuise = false;
             for (int i : niveau) {
-                suivants(noeuds, i, candidats, vus);
-                epuise = etats >= etats_max ||
+                epuise = !suivants(noeuds, i, candidats, vus, etats_max) ||
                          std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count() > secondes;
                 if (epuise) break;
             }
@@ -321,9 +321,9 @@ Resultat resoudre_calcul(const Jeu52& jeu, const Budget& budget)
         }
     }
     Resultat r;
-    if (meilleur < 52) {
+    if (meilleur < 52 && f.etats < budget.etats) {
         Budget reste = budget;
-        reste.etats = budget.etats > f.etats ? budget.etats - f.etats : 1;
+        reste.etats = budget.etats - f.etats;
         reste.secondes = budget.secondes - std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
         r = chercher(calcul, reste);
     }
