@@ -45,6 +45,7 @@ struct Solitaire {
         std::array<std::int8_t, 13> cartes{};   // the face-up run, its base first
         std::int8_t n = 0;                       // face-up cards
         std::int8_t d = 0;                       // face-down cards under them
+        std::uint32_t code = 0;                  // all of it in 25 bits (`coder`)
     };
     struct Etat {
         std::array<Pile, 7> piles{};
@@ -74,6 +75,7 @@ struct Solitaire {
             e.piles[k].d = static_cast<std::int8_t>(k);
             e.piles[k].n = 1;
             e.piles[k].cartes[0] = static_cast<std::int8_t>(jeu[debut_pile(k) + k]);
+            coder(e.piles[k]);
         }
         e.talon = (1u << 24) - 1;
         return e;
@@ -112,88 +114,86 @@ struct Solitaire {
     // it that does not lie on a foundation already (an ace takes nothing; the aces a two takes can
     // always go up instead; above that, both cards of the other colour one rank lower and the other
     // suit of its colour two ranks lower are up).
-    static bool montee_sure(const Etat& e, int c)
+    static bool montee_sure(const std::array<std::int8_t, 4>& fondations, int c)
     {
         const int r = rang_carte(c), s = couleur_carte(c);
         if (r <= 1) return true;
-        const int autre = s == 0 ? 3 : s == 3 ? 0 : s == 1 ? 2 : 1;   // the other suit of its colour
+        const int autre = 3 - s;   // the other suit of its colour
         const int a = s == 0 || s == 3 ? 1 : 0, b = s == 0 || s == 3 ? 2 : 3;
-        return e.fondations[a] >= r && e.fondations[b] >= r && e.fondations[autre] >= r - 1;
+        return fondations[a] >= r && fondations[b] >= r && fondations[autre] >= r - 1;
+    }
+    // The piles whose top takes card x (bit q: pile q), for every card.
+    static std::array<std::uint8_t, 52> preneurs(const Etat& e)
+    {
+        std::array<std::uint8_t, 52> p{};
+        for (int q = 0; q < 7; ++q) {
+            if (e.piles[q].n == 0) continue;
+            const int t = sommet(e.piles[q]), r = rang_carte(t);
+            if (r == 0) continue;
+            const bool rouge = carte_rouge(t);
+            p[(rouge ? 0 : 13) + r - 1] |= static_cast<std::uint8_t>(1u << q);
+            p[(rouge ? 39 : 26) + r - 1] |= static_cast<std::uint8_t>(1u << q);
+        }
+        return p;
     }
 
     void coups(const Etat& e, std::vector<Coup>& v) const
     {
         for (int k = 0; k < 7; ++k) {
             const Pile& p = e.piles[k];
-            if (p.n > 0 && monte(e, sommet(p)) && montee_sure(e, sommet(p))) {
+            if (p.n > 0 && monte(e, sommet(p)) && montee_sure(e.fondations, sommet(p))) {
                 v.push_back({Genre::sommet_fondation, static_cast<std::int8_t>(k)});
                 return;
             }
         }
-        const std::uint32_t talon = accessibles(e);
+        const std::array<std::uint8_t, 52> preneur = preneurs(e);
         const int vide = premiere_vide(e);
         auto i8 = [](int x) { return static_cast<std::int8_t>(x); };
+        auto vers = [&](Genre g, int de, int x, int sauf) {
+            if (est_roi(x)) {
+                if (vide >= 0) v.push_back({g, i8(de), i8(vide)});
+                return;
+            }
+            for (unsigned q = preneur[x] & ~(1u << sauf & 0x7fu); q; q &= q - 1) v.push_back({g, i8(de), i8(__builtin_ctz(q))});
+        };
+        // The stock cards within reach, by the waste size that puts each on top.
+        std::array<std::int8_t, 24> talon{};
+        int n = 0;
+        for (std::uint32_t t = e.talon; t; t &= t - 1) talon[n++] = static_cast<std::int8_t>(jeu[28 + __builtin_ctz(t)]);
+        const std::uint32_t a_portee = accessibles(e);
         // Up first.
         for (int k = 0; k < 7; ++k)
             if (e.piles[k].n > 0 && monte(e, sommet(e.piles[k]))) v.push_back({Genre::sommet_fondation, i8(k)});
-        for (std::uint32_t a = talon; a; a &= a - 1) {
+        for (std::uint32_t a = a_portee; a; a &= a - 1) {
             const int p = __builtin_ctz(a);
-            if (monte(e, carte_talon(e, p - 1))) v.push_back({Genre::talon_fondation, i8(p)});
+            if (monte(e, talon[p - 1])) v.push_back({Genre::talon_fondation, i8(p)});
         }
         // Then the moves that turn a card up, the deepest face-down piles first.
         for (int d = 6; d >= 1; --d)
             for (int k = 0; k < 7; ++k) {
                 const Pile& p = e.piles[k];
-                if (p.d != d) continue;
-                const int base = p.cartes[0];
-                const Genre g = p.n == 1 ? Genre::sommet_pile : Genre::suite_pile;
-                if (est_roi(base)) {
-                    if (vide >= 0) v.push_back({g, i8(k), i8(vide)});
-                    continue;
-                }
-                for (int q = 0; q < 7; ++q)
-                    if (q != k && e.piles[q].n > 0 && descend_alterne(sommet(e.piles[q]), base))
-                        v.push_back({g, i8(k), i8(q)});
+                if (p.d == d) vers(p.n == 1 ? Genre::sommet_pile : Genre::suite_pile, k, p.cartes[0], k);
             }
         // A stock card onto a pile.
-        for (std::uint32_t a = talon; a; a &= a - 1) {
+        for (std::uint32_t a = a_portee; a; a &= a - 1) {
             const int p = __builtin_ctz(a);
-            const int x = carte_talon(e, p - 1);
-            if (est_roi(x)) {
-                if (vide >= 0) v.push_back({Genre::talon_pile, i8(p), i8(vide)});
-                continue;
-            }
-            for (int q = 0; q < 7; ++q)
-                if (e.piles[q].n > 0 && descend_alterne(sommet(e.piles[q]), x)) v.push_back({Genre::talon_pile, i8(p), i8(q)});
+            vers(Genre::talon_pile, p, talon[p - 1], 7);
         }
         // Moves between piles that turn nothing up: a top card off the card under it, or a whole
         // pile emptied (a king's pile moved to an empty one would only swap two piles).
         for (int k = 0; k < 7; ++k) {
             const Pile& p = e.piles[k];
             if (p.n == 0 || (p.d > 0 && p.n == 1)) continue;
-            const int haut_k = sommet(p);
-            if (p.n >= 2)
-                for (int q = 0; q < 7; ++q)
-                    if (q != k && e.piles[q].n > 0 && descend_alterne(sommet(e.piles[q]), haut_k))
-                        v.push_back({Genre::sommet_pile, i8(k), i8(q)});
-            if (p.d == 0 && !est_roi(p.cartes[0]))
-                for (int q = 0; q < 7; ++q)
-                    if (q != k && e.piles[q].n > 0 && descend_alterne(sommet(e.piles[q]), p.cartes[0]))
-                        v.push_back({p.n == 1 ? Genre::sommet_pile : Genre::suite_pile, i8(k), i8(q)});
+            if (p.n >= 2 && !est_roi(sommet(p))) vers(Genre::sommet_pile, k, sommet(p), k);
+            if (p.d == 0 && !est_roi(p.cartes[0])) vers(p.n == 1 ? Genre::sommet_pile : Genre::suite_pile, k, p.cartes[0], k);
         }
         // A foundation's top back onto a pile; one that would be sent up again at once is left.
         for (int s = 0; s < 4; ++s) {
             if (e.fondations[s] == 0) continue;
             const int c = s * 13 + e.fondations[s] - 1;
-            Etat sans = e;
-            --sans.fondations[s];
-            if (montee_sure(sans, c)) continue;
-            if (est_roi(c)) {
-                if (vide >= 0) v.push_back({Genre::fondation_pile, i8(s), i8(vide)});
-                continue;
-            }
-            for (int q = 0; q < 7; ++q)
-                if (e.piles[q].n > 0 && descend_alterne(sommet(e.piles[q]), c)) v.push_back({Genre::fondation_pile, i8(s), i8(q)});
+            std::array<std::int8_t, 4> sans = e.fondations;
+            --sans[s];
+            if (!montee_sure(sans, c)) vers(Genre::fondation_pile, s, c, 7);
         }
     }
 
@@ -207,11 +207,13 @@ struct Solitaire {
             p.cartes[0] = static_cast<std::int8_t>(jeu[debut_pile(k) + p.d]);
             p.n = 1;
         }
+        coder(p);
     }
     static void poser(Etat& e, int q, int c)
     {
         Pile& p = e.piles[q];
         p.cartes[p.n++] = static_cast<std::int8_t>(c);
+        coder(p);
     }
     static void ranger(Etat& e, int c) { ++e.fondations[couleur_carte(c)]; }
     // The stock turned until p cards lie on the waste, whose top then leaves it.
@@ -263,12 +265,15 @@ struct Solitaire {
 
     // A face-up run is a base and, for each card above it, which of the two suits of its colour it
     // has: its base, length, suits and face-down count fit in 25 bits.
-    static std::uint64_t code_pile(const Pile& p)
+    static void coder(Pile& p)
     {
-        std::uint64_t x = static_cast<std::uint64_t>(p.d) << 22 | static_cast<std::uint64_t>(p.n) << 18;
-        if (p.n > 0) x |= static_cast<std::uint64_t>(p.cartes[0]) << 12;
-        for (int i = 1; i < p.n; ++i) x |= static_cast<std::uint64_t>(couleur_carte(p.cartes[i]) == 0 || couleur_carte(p.cartes[i]) == 1) << (i - 1);
-        return x;
+        std::uint32_t x = static_cast<std::uint32_t>(p.d) << 22 | static_cast<std::uint32_t>(p.n) << 18;
+        if (p.n > 0) x |= static_cast<std::uint32_t>(p.cartes[0]) << 12;
+        for (int i = 1; i < p.n; ++i) {
+            const int s = couleur_carte(p.cartes[i]);
+            x |= static_cast<std::uint32_t>(s == 0 || s == 1) << (i - 1);
+        }
+        p.code = x;
     }
     Cle cle(const Etat& e) const
     {
@@ -282,7 +287,7 @@ struct Solitaire {
         a = melanger(a);
         for (int k = 0; k < 7; ++k) {
             // A pile with face-down cards is known by its number, the others only by what they hold.
-            const std::uint64_t x = code_pile(e.piles[k]) | static_cast<std::uint64_t>(e.piles[k].d > 0 ? k : 7) << 25;
+            const std::uint64_t x = e.piles[k].code | static_cast<std::uint64_t>(e.piles[k].d > 0 ? k : 7) << 25;
             a += melanger(x * 0x9E3779B97F4A7C15ull + 1);
             b += melanger(x ^ 0xC2B2AE3D27D4EB4Full);
         }
