@@ -20,6 +20,26 @@ namespace {
 constexpr int departs[4] = {26, 1, 15, 42};   // the first card of each foundation
 constexpr int places_tas = 13;
 
+// How many cards foundation f takes before it wants rank r (13 when it never will again), once it
+// holds m cards more than its first.
+using Delais = std::array<std::array<std::array<std::int8_t, 13>, 13>, 4>;
+constexpr Delais table_delais()
+{
+    Delais d{};
+    for (int f = 0; f < 4; ++f)
+        for (int m = 0; m < 13; ++m)
+            for (int r = 0; r < 13; ++r) {
+                d[f][m][r] = 13;
+                for (int j = 0; j < 12 - m; ++j)
+                    if ((f + (m + 1 + j) * (f + 1)) % 13 == r) {
+                        d[f][m][r] = static_cast<std::int8_t>(j);
+                        break;
+                    }
+            }
+    return d;
+}
+constexpr Delais delais = table_delais();
+
 struct Calcul {
     struct Etat {
         std::array<std::array<std::int8_t, places_tas>, 4> tas{};   // bottom first
@@ -58,19 +78,11 @@ struct Calcul {
         if (e.fondations[f] == 12) return -1;
         return (f + (e.fondations[f] + 1) * (f + 1)) % 13;
     }
-    // How many cards foundation f takes before it wants rank r (13 when it never will again).
-    static int delai(const Etat& e, int f, int r)
-    {
-        const int a = attendu(e, f);
-        if (a < 0) return 13;
-        for (int j = 0; j < 12 - e.fondations[f]; ++j)
-            if ((a + j * (f + 1)) % 13 == r) return j;
-        return 13;
-    }
+    // How soon rank r is wanted: the fewest cards a foundation takes before it wants it.
     static int urgence(const Etat& e, int r)
     {
         int u = 13;
-        for (int f = 0; f < 4; ++f) u = std::min(u, delai(e, f, r));
+        for (int f = 0; f < 4; ++f) u = std::min(u, static_cast<int>(delais[f][e.fondations[f]][r]));
         return u;
     }
     int retournee(const Etat& e) const { return pioche[e.pioche - 1]; }
@@ -311,10 +323,12 @@ Resultat resoudre_calcul(const Jeu52& jeu, const Budget& budget)
     int meilleur = 0;
     std::vector<Calcul::Coup> meilleure;
     const std::uint64_t part = budget.etats - budget.etats / 4;
-    for (int largeur = 250; f.etats < part && meilleur < 52; largeur *= 2) {
-        const double ecoulees = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+    for (int largeur = 250; f.etats < part && meilleur < 52 && largeur <= 1 << 24; largeur *= 2) {
+        const double reste = budget.secondes * 0.75 -
+                             std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+        if (reste <= 0) break;
         int points = 0;
-        std::vector<Calcul::Coup> ligne = f.chercher(largeur, part, budget.secondes * 0.75 - ecoulees, points);
+        std::vector<Calcul::Coup> ligne = f.chercher(largeur, part, reste, points);
         if (points > meilleur) {
             meilleur = points;
             meilleure = std::move(ligne);
