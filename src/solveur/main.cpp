@@ -1,13 +1,15 @@
 // solvane-solveur: can this deal be won?
 //
-//   solvane-solveur JEU (--deck "c0 … c51" | --graine N) [--etats N] [--secondes S] [--script FICHIER]
-//   solvane-solveur --lot JEU|tous --graines A-B [--etats N] [--secondes S] [--sortie FICHIER] [--scripts DIR]
+//   solvane-solveur JEU (--deck "c0 … c51" | --graine N) [--seed N] [--etats N] [--secondes S] [--script FICHIER]
+//   solvane-solveur --lot JEU|tous --graines A-B [--seed N] [--etats N] [--secondes S] [--sortie FICHIER] [--scripts DIR]
 //
 // JEU: 1 to 8 or the game's name (pyramide, golf, solitaire, champ, quatre_coins, calcul,
 // trois_tirages, impossible). The deck in the replay tool's card codes (suit × 13 + rank), or the
 // deck the replay tool deals from `seed N`. The answer: won (with the moves of the line found),
 // lost (no line of play reaches 52 points), or unknown (the budget of positions or of time ran
-// out), and the best points met. --script writes the line of play (the win, or the best score) as
+// out), and the best points met. What a game draws after its deal (the redeals of Trois tirages)
+// comes from the replay tool's generator after the queued deck, seeded by --seed (1, as the replay
+// tool's default); the scripts carry that `seed`. --script writes the line of play (the win, or the best score) as
 // a script for solvane-rejeu. --lot solves every seed from A to B and prints, per game, the share
 // of deals won, lost and unknown, the median and 99th percentile of the time per deal and of the
 // positions looked at; --sortie writes that table to a file too, --scripts each line of play.
@@ -31,10 +33,10 @@ const char* const noms[9] = {"", "pyramide", "golf", "solitaire", "champ", "quat
 
 int usage()
 {
-    std::cerr << "usage: solvane-solveur JEU (--deck \"c0 ... c51\" | --graine N) [--etats N] [--secondes S] "
+    std::cerr << "usage: solvane-solveur JEU (--deck \"c0 ... c51\" | --graine N) [--seed N] [--etats N] [--secondes S] "
                  "[--script FICHIER]\n"
-                 "       solvane-solveur --lot JEU|tous --graines A-B [--etats N] [--secondes S] [--sortie FICHIER] "
-                 "[--scripts DIR]\n";
+                 "       solvane-solveur --lot JEU|tous --graines A-B [--seed N] [--etats N] [--secondes S] "
+                 "[--sortie FICHIER] [--scripts DIR]\n";
     return 2;
 }
 
@@ -100,8 +102,8 @@ double centile(std::vector<double> v, double q)
     return v[std::min(v.size() - 1, static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5))];
 }
 
-int lot(const std::vector<int>& jeux, std::uint64_t a, std::uint64_t b, const Budget& budget, const std::string& sortie,
-        const std::string& scripts)
+int lot(const std::vector<int>& jeux, std::uint64_t a, std::uint64_t b, const Budget& budget, std::uint64_t seed,
+        const std::string& sortie, const std::string& scripts)
 {
     std::ostringstream table;
     char ligne[256];
@@ -115,7 +117,7 @@ int lot(const std::vector<int>& jeux, std::uint64_t a, std::uint64_t b, const Bu
         for (std::uint64_t g = a; g <= b; ++g) {
             const Jeu52 jeu = jeu_de_graine(g);
             const auto debut = std::chrono::steady_clock::now();
-            const Resultat r = resoudre(k, jeu, budget);
+            const Resultat r = resoudre(k, jeu, budget, seed);
             temps.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count());
             positions.push_back(static_cast<double>(r.etats));
             (r.issue == Issue::gagnee ? gagnees : r.issue == Issue::perdue ? perdues : inconnues) += 1;
@@ -133,7 +135,7 @@ int lot(const std::vector<int>& jeux, std::uint64_t a, std::uint64_t b, const Bu
     if (!sortie.empty()) {
         std::ofstream f(sortie);
         f << "# solvane-solveur --lot, graines " << a << " à " << b << ", budget " << budget.etats << " positions, "
-          << budget.secondes << " s\n"
+          << budget.secondes << " s, seed " << seed << "\n"
           << table.str();
     }
     return 0;
@@ -150,7 +152,7 @@ int main(int argc, char** argv)
     std::vector<int> jeux;
     Jeu52 jeu{};
     std::string origine, script, sortie, scripts;
-    std::uint64_t a = 1, b = 100;
+    std::uint64_t a = 1, b = 100, seed = 1;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& x = args[i];
         auto valeur = [&]() -> std::string { return i + 1 < args.size() ? args[++i] : std::string(); };
@@ -167,6 +169,8 @@ int main(int argc, char** argv)
             jeu = jeu_de_graine(std::strtoull(v.c_str(), nullptr, 10));
             jeu_donne = true;
             origine = "--graine " + v;
+        } else if (x == "--seed") {
+            seed = std::strtoull(valeur().c_str(), nullptr, 10);
         } else if (x == "--etats") {
             budget.etats = std::strtoull(valeur().c_str(), nullptr, 10);
         } else if (x == "--secondes") {
@@ -201,13 +205,13 @@ int main(int argc, char** argv)
         }
     }
     if (budget.etats == 0) budget.etats = 1;
-    if (en_lot) return lot(jeux, a, b, budget, sortie, scripts);
+    if (en_lot) return lot(jeux, a, b, budget, seed, sortie, scripts);
     if (!k || !jeu_donne) return usage();
     if (!jeu_connu(k)) {
         std::cerr << "solvane-solveur: " << noms[k] << " is not solved yet\n";
         return 2;
     }
-    const Resultat r = resoudre(k, jeu, budget);
+    const Resultat r = resoudre(k, jeu, budget, seed);
     if (r.issue == Issue::gagnee)
         std::cout << "gagnée en " << r.coups << " coups";
     else

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,10 @@
 
 using Jeu52 = std::array<int, 52>;
 
-// Game k (1-8) dealt from this deck (deck position 0 first, as the shuffle leaves it).
-Resultat resoudre(int k, const Jeu52& jeu, const Budget& budget);
+// Game k (1-8) dealt from this deck (deck position 0 first, as the shuffle leaves it). What the
+// game draws after its deal (Trois tirages' redeals) comes from the replay tool's generator seeded
+// by `graine` (its `seed` line).
+Resultat resoudre(int k, const Jeu52& jeu, const Budget& budget, std::uint64_t graine = 1);
 // False for a game the solver does not know yet.
 bool jeu_connu(int k);
 
@@ -21,3 +24,6 @@ std::vector<std::string> debut_script(const Jeu52& jeu, const char* menu);
 
 Resultat resoudre_pyramide(const Jeu52& jeu, const Budget& budget);
 Resultat resoudre_golf(const Jeu52& jeu, const Budget& budget);
+Resultat resoudre_solitaire(const Jeu52& jeu, const Budget& budget);
+Resultat resoudre_calcul(const Jeu52& jeu, const Budget& budget);
+Resultat resoudre_trois_tirages(const Jeu52& jeu, const Budget& budget, std::uint64_t graine = 1);

@@ -60,7 +60,7 @@ bool permis(const std::string& depuis, const std::string& vers)
     if (commence(depuis, "games/")) return dans({"core/", "games/"});   // the rows
     if (commence(depuis, "programme/")) return dans({"core/", "tournament/", "settings/", "programme/"}) || vers == "games/jeux.h";
     if (commence(depuis, "ui/")) return dans({"core/", "tournament/", "settings/", "programme/", "ui/"});
-    if (commence(depuis, "solveur/")) return dans({"core/", "solveur/"});
+    if (commence(depuis, "solveur/")) return dans({"core/", "games/commun/", "solveur/"});
     return false;
 }
 

@@ -1,10 +1,14 @@
 # Solves a batch of seeds of one game, then replays every line of play the solver wrote through
 # solvane-rejeu and checks that the game really gets there: a win shows the victory message, any
 # other line ends with the points announced.
-#   cmake -DSOLVEUR=… -DREJEU=… -DJEU=golf -DGRAINES=1-40 -DDOSSIER=… -P rejouer.cmake
+#   cmake -DSOLVEUR=… -DREJEU=… -DJEU=golf -DGRAINES=1-40 [-DETATS=N] -DDOSSIER=… -P rejouer.cmake
 file(REMOVE_RECURSE ${DOSSIER})
 file(MAKE_DIRECTORY ${DOSSIER})
-execute_process(COMMAND ${SOLVEUR} --lot ${JEU} --graines ${GRAINES} --scripts ${DOSSIER}
+set(budget)
+if(ETATS)
+    set(budget --etats ${ETATS})
+endif()
+execute_process(COMMAND ${SOLVEUR} --lot ${JEU} --graines ${GRAINES} ${budget} --scripts ${DOSSIER}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE table)
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "solvane-solveur --lot ${JEU} failed: ${rc}")

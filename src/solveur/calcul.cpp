@@ -1,0 +1,352 @@
+// Calcul: foundation f (0-3) starts with the card of rank f + 1 (ace of hearts, two of clubs, three of
+// diamonds, four of spades) and takes, whatever the suit, the card f + 1 ranks above its top, from
+// king round to ace: each takes twelve more, its king last. The other 48 cards are the stock in deck
+// order, turned one at a time; the turned card goes onto a foundation or onto one of four waiting
+// piles (13 cards at most) before the next is turned, and a waiting pile's top goes only up.
+// Every card on a foundation is a point, the four first ones included.
+//
+// Only ranks count in play, and the four waiting piles are alike: a position's key is the ranks
+// of its piles, sorted, with the foundations and the stock.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "core/cartes.h"
+#include "solveur/solveur.h"
+
+namespace {
+
+constexpr int departs[4] = {26, 1, 15, 42};   // the first card of each foundation
+constexpr int places_tas = 13;
+
+// How many cards foundation f takes before it wants rank r (13 when it never will again), once it
+// holds m cards more than its first.
+using Delais = std::array<std::array<std::array<std::int8_t, 13>, 13>, 4>;
+constexpr Delais table_delais()
+{
+    Delais d{};
+    for (int f = 0; f < 4; ++f)
+        for (int m = 0; m < 13; ++m)
+            for (int r = 0; r < 13; ++r) {
+                d[f][m][r] = 13;
+                for (int j = 0; j < 12 - m; ++j)
+                    if ((f + (m + 1 + j) * (f + 1)) % 13 == r) {
+                        d[f][m][r] = static_cast<std::int8_t>(j);
+                        break;
+                    }
+            }
+    return d;
+}
+constexpr Delais delais = table_delais();
+
+struct Calcul {
+    struct Etat {
+        std::array<std::array<std::int8_t, places_tas>, 4> tas{};   // bottom first
+        std::array<std::int8_t, 4> n{};                              // cards in each pile
+        std::array<std::int8_t, 4> fondations{};                     // cards put on each since the deal
+        std::int8_t pioche = 0;                                      // stock cards turned
+        bool attente = false;                                        // the last one turned waits
+    };
+    enum class Genre : std::uint8_t {
+        tourner,              // the next stock card turned
+        retournee_fondation,  // the turned card onto foundation `vers`
+        retournee_tas,        // the turned card onto waiting pile `vers`
+        tas_fondation,        // the top of pile `de` onto foundation `vers`
+    };
+    struct Coup {
+        Genre genre = Genre::tourner;
+        std::int8_t de = -1, vers = -1;
+    };
+
+    const Jeu52& jeu;
+    std::array<int, 48> pioche{};
+   // the stock in turning order
+
+    explicit Calcul(const Jeu52& j) : jeu(j)
+    {
+        int n = 0;
+        for (int c : jeu)
+            if (std::find(std::begin(departs), std::end(departs), c) == std::end(departs)) pioche[n++] = c;
+    }
+
+    Etat depart() const { return {}; }
+
+    // The rank foundation f takes next (-1 once it holds its thirteen cards).
+    static int attendu(const Etat& e, int f)
+    {
+        if (e.fondations[f] == 12) return -1;
+        return (f + (e.fondations[f] + 1) * (f + 1)) % 13;
+    }
+    // How soon rank r is wanted: the fewest cards a foundation takes before it wants it.
+    static int urgence(const Etat& e, int r)
+    {
+        int u = 13;
+        for (int f = 0; f < 4; ++f) u = std::min(u, static_cast<int>(delais[f][e.fondations[f]][r]));
+        return u;
+    }
+    int retournee(const Etat& e) const { return pioche[e.pioche - 1]; }
+    static int sommet(const Etat& e, int k) { return e.tas[k][e.n[k] - 1]; }
+
+    void coups(const Etat& e, std::vector<Coup>& v) const
+    {
+        auto i8 = [](int x) { return static_cast<std::int8_t>(x); };
+        for (int f = 0; f < 4; ++f) {
+            const int a = attendu(e, f);
+            if (a < 0) continue;
+            if (e.attente && rang_carte(retournee(e)) == a) v.push_back({Genre::retournee_fondation, -1, i8(f)});
+            for (int k = 0; k < 4; ++k)
+                if (e.n[k] > 0 && rang_carte(sommet(e, k)) == a) v.push_back({Genre::tas_fondation, i8(k), i8(f)});
+        }
+        if (!e.attente) {
+            if (e.pioche < 48) v.push_back({Genre::tourner});
+            return;
+        }
+        // The turned card onto a pile: first where it will leave before the card it covers, the
+        // closest in time first; an empty pile (one is as good as another) next; the others last.
+        const int r = rang_carte(retournee(e));
+        const int u = urgence(e, r);
+        std::array<std::pair<int, int>, 4> choix{};
+        int m = 0;
+        bool vide_vue = false;
+        for (int k = 0; k < 4; ++k) {
+            if (e.n[k] >= places_tas) continue;
+            int rang_choix;
+            if (e.n[k] == 0) {
+                if (vide_vue) continue;
+                vide_vue = true;
+                rang_choix = 20;
+            } else {
+                const int sous = urgence(e, rang_carte(sommet(e, k)));
+                rang_choix = sous >= u ? sous - u : 40 + u - sous;
+            }
+            choix[m++] = {rang_choix, k};
+        }
+        for (int i = 1; i < m; ++i)   // by rank of choice, m being at most 4
+            for (int j = i; j > 0 && choix[j] < choix[j - 1]; --j) std::swap(choix[j], choix[j - 1]);
+        for (int i = 0; i < m; ++i) v.push_back({Genre::retournee_tas, -1, i8(choix[i].second)});
+    }
+
+    Etat jouer(Etat e, Coup c) const
+    {
+        switch (c.genre) {
+        case Genre::tourner:
+            ++e.pioche;
+            e.attente = true;
+            break;
+        case Genre::retournee_fondation:
+            ++e.fondations[c.vers];
+            e.attente = false;
+            break;
+        case Genre::retournee_tas:
+            e.tas[c.vers][e.n[c.vers]++] = static_cast<std::int8_t>(retournee(e));
+            e.attente = false;
+            break;
+        case Genre::tas_fondation:
+            --e.n[c.de];
+            ++e.fondations[c.vers];
+            break;
+        }
+        return e;
+    }
+
+    int points(const Etat& e) const { return 4 + e.fondations[0] + e.fondations[1] + e.fondations[2] + e.fondations[3]; }
+    bool gagne(const Etat& e) const { return points(e) == 52; }
+
+    Cle cle(const Etat& e) const
+    {
+        std::array<std::uint64_t, 4> tas{};
+        for (int k = 0; k < 4; ++k) {
+            std::uint64_t x = static_cast<std::uint64_t>(e.n[k]);
+            for (int i = 0; i < e.n[k]; ++i) x = x << 4 | static_cast<std::uint64_t>(rang_carte(e.tas[k][i]));
+            tas[k] = x;
+        }
+        std::sort(tas.begin(), tas.end());
+        std::uint64_t a = static_cast<std::uint64_t>(e.pioche) << 1 | static_cast<std::uint64_t>(e.attente);
+        for (int f = 0; f < 4; ++f) a = a << 4 | static_cast<std::uint64_t>(e.fondations[f]);
+        std::uint64_t b = melanger(a ^ 0x6a09e667f3bcc909ull);
+        for (std::uint64_t x : tas) {
+            a = melanger(a ^ x) + 0x9E3779B97F4A7C15ull;
+            b = melanger(b + x * 0xC2B2AE3D27D4EB4Full);
+        }
+        return {a, b};
+    }
+
+    // Each move as the player makes it: the card pressed, then the card or the empty pile it goes
+    // onto.
+    std::vector<std::string> script(const std::vector<Coup>& ligne) const
+    {
+        std::vector<std::string> s = debut_script(jeu, "calcul");
+        Etat e = depart();
+        std::array<int, 4> sommets{departs[0], departs[1], departs[2], departs[3]};
+        auto presser = [&](int c) { s.push_back("press left carte " + std::to_string(c)); };
+        for (const Coup& c : ligne) {
+            switch (c.genre) {
+            case Genre::tourner: s.push_back("press left dos 0"); break;
+            case Genre::retournee_fondation:
+            case Genre::tas_fondation: {
+                const int carte = c.genre == Genre::tas_fondation ? sommet(e, c.de) : retournee(e);
+                presser(carte);
+                presser(sommets[c.vers]);
+                sommets[c.vers] = carte;
+                break;
+            }
+            case Genre::retournee_tas:
+                presser(retournee(e));
+                if (e.n[c.vers] > 0) {
+                    presser(sommet(e, c.vers));
+                } else {
+                    // The empty pile's slot, on the replay's 575 x 440 table with 71 x 96 cards.
+                    static constexpr double colonnes[4] = {2, 3.4, 4.8, 6.2};
+                    char l[64];
+                    std::snprintf(l, sizeof l, "press left table %.2f %.2f", 7 + colonnes[c.vers] * 71 + 35.5,
+                                  4 + 1.1 * 96 + 48);
+                    s.push_back(l);
+                }
+                break;
+            }
+            e = jouer(e, c);
+        }
+        return s;
+    }
+};
+
+
+// A first look for a win, along the lines a good player would think of: level by level (each card
+// turned, placed, and the moves up around it), only the `largeur` most promising positions kept, by
+// their points and by how well their piles are ordered (a card over one wanted before it blocks
+// it). It finds most wins fast but proves nothing: the exhaustive search comes after it.
+struct Faisceau {
+    using Etat = Calcul::Etat;
+    using Coup = Calcul::Coup;
+    struct Noeud {
+        Etat etat;
+        int parent;
+        std::vector<Coup> coups;   // from the parent's position
+    };
+    struct Candidat {
+        int note;
+        Noeud noeud;
+    };
+
+    const Calcul& jeu;
+    std::uint64_t etats = 0;
+
+    static int note(const Etat& e)
+    {
+        std::array<int, 13> besoin{};
+        for (int r = 0; r < 13; ++r) besoin[r] = Calcul::urgence(e, r);
+        int bloquees = 0;   // pairs of cards of a pile, the upper one wanted later than the lower one
+        for (int k = 0; k < 4; ++k)
+            for (int i = 1; i < e.n[k]; ++i)
+                for (int j = 0; j < i; ++j) bloquees += besoin[rang_carte(e.tas[k][i])] > besoin[rang_carte(e.tas[k][j])];
+        const int points = e.fondations[0] + e.fondations[1] + e.fondations[2] + e.fondations[3];
+        return 4 * points - bloquees;
+    }
+
+    // Every position the next card turned can leave, once placed, with the moves up around it, each
+    // by its shortest way; false when the budget ran out.
+    bool suivants(const std::vector<Noeud>& noeuds, int parent, std::vector<Candidat>& candidats, Vus& vus,
+                  std::uint64_t etats_max)
+    {
+        struct Pas {
+            Etat etat;
+            std::vector<Coup> coups;
+        };
+        const Coup tourner{Calcul::Genre::tourner};
+        std::vector<Pas> file{{jeu.jouer(noeuds[parent].etat, tourner), {tourner}}};
+        std::vector<Coup> v;
+        for (std::size_t i = 0; i < file.size(); ++i) {
+            v.clear();
+            jeu.coups(file[i].etat, v);
+            for (const Coup& c : v) {
+                if (c.genre == Calcul::Genre::tourner) continue;
+                Etat e = jeu.jouer(file[i].etat, c);
+                if (!vus.inserer(jeu.cle(e))) continue;
+                if (++etats >= etats_max) return false;
+                std::vector<Coup> coups = file[i].coups;
+                coups.push_back(c);
+                if (!e.attente) candidats.push_back({note(e), {e, parent, coups}});
+                file.push_back({e, std::move(coups)});
+            }
+        }
+        return true;
+    }
+
+    // The best line met with this width (a win when its points are 52), within the budget.
+    std::vector<Coup> chercher(int largeur, std::uint64_t etats_max, double secondes, int& meilleur)
+    {
+        const auto debut = std::chrono::steady_clock::now();
+        std::vector<Noeud> noeuds{{jeu.depart(), -1, {}}};
+        std::vector<int> niveau{0};
+        int meilleur_noeud = 0;
+        meilleur = jeu.points(jeu.depart());
+        for (int tour = 0; tour < 48 && !niveau.empty() && meilleur < 52; ++tour) {
+            std::vector<Candidat> candidats;
+            Vus vus;
+            bool epuise = false;
+            for (int i : niveau) {
+                epuise = !suivants(noeuds, i, candidats, vus, etats_max) ||
+                         std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count() > secondes;
+                if (epuise) break;
+            }
+            if (epuise) break;
+            const std::size_t garder = std::min(candidats.size(), static_cast<std::size_t>(largeur));
+            std::partial_sort(candidats.begin(), candidats.begin() + static_cast<std::ptrdiff_t>(garder), candidats.end(),
+                              [](const Candidat& x, const Candidat& y) { return x.note > y.note; });
+            niveau.clear();
+            for (std::size_t i = 0; i < garder; ++i) {
+                noeuds.push_back(std::move(candidats[i].noeud));
+                const int n = static_cast<int>(noeuds.size()) - 1;
+                niveau.push_back(n);
+                const int p = jeu.points(noeuds[n].etat);
+                if (p > meilleur) {
+                    meilleur = p;
+                    meilleur_noeud = n;
+                }
+            }
+        }
+        std::vector<Coup> l;
+        for (int i = meilleur_noeud; i > 0; i = noeuds[i].parent) l.insert(l.begin(), noeuds[i].coups.begin(), noeuds[i].coups.end());
+        return l;
+    }
+};
+
+}  // namespace
+
+Resultat resoudre_calcul(const Jeu52& jeu, const Budget& budget)
+{
+    // The beam, wider each time, on three quarters of the budget; then the exhaustive search.
+    const Calcul calcul{jeu};
+    const auto debut = std::chrono::steady_clock::now();
+    Faisceau f{calcul};
+    int meilleur = 0;
+    std::vector<Calcul::Coup> meilleure;
+    const std::uint64_t part = budget.etats - budget.etats / 4;
+    for (int largeur = 250; f.etats < part && meilleur < 52 && largeur <= 1 << 24; largeur *= 2) {
+        const double reste = budget.secondes * 0.75 -
+                             std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+        if (reste <= 0) break;
+        int points = 0;
+        std::vector<Calcul::Coup> ligne = f.chercher(largeur, part, reste, points);
+        if (points > meilleur) {
+            meilleur = points;
+            meilleure = std::move(ligne);
+        }
+    }
+    Resultat r;
+    if (meilleur < 52 && f.etats < budget.etats) {
+        Budget reste = budget;
+        reste.etats = budget.etats - f.etats;
+        reste.secondes = budget.secondes - std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+        r = chercher(calcul, reste);
+    }
+    r.etats += f.etats;
+    if (meilleur > r.meilleur || meilleur == 52) {
+        r.issue = meilleur == 52 ? Issue::gagnee : r.issue;
+        r.meilleur = meilleur;
+        r.coups = static_cast<int>(meilleure.size());
+        r.gain = calcul.script(meilleure);
+    }
+    return r;
+}

@@ -1,0 +1,418 @@
+// Solitaire: pile k (0-6) owns the deck positions k(k+1)/2 to k(k+1)/2 + k, the last one dealt face
+// up, the others face down and turned up from the highest as the pile's base leaves. The stock,
+// from deck position 28, is turned three cards at a time onto the waste, whose top plays; once the
+// stock is empty the waste goes back into it in the same order, as often as wanted. A pile's top
+// card moves alone, or its whole face-up run when the run's base fits; an empty pile takes only a
+// king (alone, or under its run). A foundation's top may come back onto a pile, a point less.
+// Every card on a foundation is a point.
+//
+// The stock and the waste together are always the stock cards not played yet, in their first
+// turning order: the waste is the first `w` of them. Piles whose face-down cards are all turned up
+// are interchangeable, so their order is left out of a position's key.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "core/cartes.h"
+#include "games/commun/descend_alterne.h"
+#include "solveur/solveur.h"
+
+namespace {
+
+constexpr int debut_pile(int k) { return k * (k + 1) / 2; }
+int pile_de_position(int i)
+{
+    int k = 0;
+    while (debut_pile(k + 1) <= i) ++k;
+    return k;
+}
+
+// The replay's table, 575 x 440 with 71 x 96 cards: the centres of the empty slots.
+constexpr double W = 71, H = 96, T0 = 440.0 / 100;
+std::string presser_case(double gauche, double haut)
+{
+    char l[64];
+    std::snprintf(l, sizeof l, "press left table %.2f %.2f", gauche + W / 2, haut + H / 2);
+    return l;
+}
+std::string case_pioche() { return presser_case(W / 10, T0); }
+std::string case_fondation(int f) { return presser_case(W / 10 + 11 * W / 10 + 22 * W / 10 + f * 11 * W / 10, T0); }
+std::string case_pile(int q) { return presser_case(W / 10 + q * 11 * W / 10, T0 + 11 * H / 10); }
+std::string presser(int carte) { return "press left carte " + std::to_string(carte); }
+
+struct Solitaire {
+    struct Pile {
+        std::array<std::int8_t, 13> cartes{};   // the face-up run, its base first
+        std::int8_t n = 0;                       // face-up cards
+        std::int8_t d = 0;                       // face-down cards under them
+        std::uint32_t code = 0;                  // all of it in 25 bits (`coder`)
+    };
+    struct Etat {
+        std::array<Pile, 7> piles{};
+        std::array<std::int8_t, 4> fondations{};   // cards up, by suit
+        std::uint32_t talon = 0;                    // bit i: the card of deck position 28 + i not played yet
+        std::int8_t w = 0;                          // how many of those lie on the waste
+    };
+    enum class Genre : std::uint8_t {
+        talon_fondation,    // the stock turned (and put back) until card `de` of it tops the waste, then up
+        talon_pile,         // the same, then onto pile `vers`
+        sommet_fondation,   // the top of pile `de` up
+        sommet_pile,        // the top of pile `de` alone onto pile `vers`
+        suite_pile,         // the whole face-up run of pile `de` onto pile `vers`
+        fondation_pile,     // the top of suit `de`'s foundation back onto pile `vers`
+    };
+    struct Coup {
+        Genre genre = Genre::sommet_fondation;
+        std::int8_t de = -1, vers = -1;
+    };
+
+    const Jeu52& jeu;
+
+    Etat depart() const
+    {
+        Etat e;
+        for (int k = 0; k < 7; ++k) {
+            e.piles[k].d = static_cast<std::int8_t>(k);
+            e.piles[k].n = 1;
+            e.piles[k].cartes[0] = static_cast<std::int8_t>(jeu[debut_pile(k) + k]);
+            coder(e.piles[k]);
+        }
+        e.talon = (1u << 24) - 1;
+        return e;
+    }
+
+    static int sommet(const Pile& p) { return p.cartes[p.n - 1]; }
+    static int restants(const Etat& e) { return __builtin_popcount(e.talon); }
+    // The i-th stock card not played yet, in turning order (its bit).
+    static int bit_talon(const Etat& e, int i)
+    {
+        std::uint32_t t = e.talon;
+        for (; i > 0; --i) t &= t - 1;
+        return __builtin_ctz(t);
+    }
+    int carte_talon(const Etat& e, int i) const { return jeu[28 + bit_talon(e, i)]; }
+    // The waste sizes the stock can be turned to from here, putting the waste back when the stock is
+    // empty (bit p: p cards on the waste, its top the p-th card): this pass's, w + 3, w + 6 ...,
+    // the whole, then the next pass's 3, 6 ...
+    static std::uint32_t accessibles(const Etat& e)
+    {
+        const int n = restants(e);
+        if (n == 0) return 0;
+        std::uint32_t a = 1u << n;
+        for (int p = e.w; p < n; p += 3) a |= 1u << p;
+        for (int p = 3; p < n; p += 3) a |= 1u << p;
+        return a & ~1u;
+    }
+    static bool monte(const Etat& e, int c) { return e.fondations[couleur_carte(c)] == rang_carte(c); }
+    static int premiere_vide(const Etat& e)
+    {
+        for (int k = 0; k < 7; ++k)
+            if (e.piles[k].n == 0) return k;
+        return -1;
+    }
+    // Card c, free and able to go up, can be sent there at once: nothing could ever be wanted on
+    // it that does not lie on a foundation already (an ace takes nothing; the aces a two takes can
+    // always go up instead; above that, both cards of the other colour one rank lower and the other
+    // suit of its colour two ranks lower are up).
+    static bool montee_sure(const std::array<std::int8_t, 4>& fondations, int c)
+    {
+        const int r = rang_carte(c), s = couleur_carte(c);
+        if (r <= 1) return true;
+        const int autre = 3 - s;   // the other suit of its colour
+        const int a = s == 0 || s == 3 ? 1 : 0, b = s == 0 || s == 3 ? 2 : 3;
+        return fondations[a] >= r && fondations[b] >= r && fondations[autre] >= r - 1;
+    }
+    // The piles whose top takes card x (bit q: pile q), for every card.
+    static std::array<std::uint8_t, 52> preneurs(const Etat& e)
+    {
+        std::array<std::uint8_t, 52> p{};
+        for (int q = 0; q < 7; ++q) {
+            if (e.piles[q].n == 0) continue;
+            const int t = sommet(e.piles[q]), r = rang_carte(t);
+            if (r == 0) continue;
+            const bool rouge = carte_rouge(t);
+            p[(rouge ? 0 : 13) + r - 1] |= static_cast<std::uint8_t>(1u << q);
+            p[(rouge ? 39 : 26) + r - 1] |= static_cast<std::uint8_t>(1u << q);
+        }
+        return p;
+    }
+
+    void coups(const Etat& e, std::vector<Coup>& v) const
+    {
+        for (int k = 0; k < 7; ++k) {
+            const Pile& p = e.piles[k];
+            if (p.n > 0 && monte(e, sommet(p)) && montee_sure(e.fondations, sommet(p))) {
+                v.push_back({Genre::sommet_fondation, static_cast<std::int8_t>(k)});
+                return;
+            }
+        }
+        const std::array<std::uint8_t, 52> preneur = preneurs(e);
+        const int vide = premiere_vide(e);
+        auto i8 = [](int x) { return static_cast<std::int8_t>(x); };
+        auto vers = [&](Genre g, int de, int x, int sauf) {
+            if (est_roi(x)) {
+                if (vide >= 0) v.push_back({g, i8(de), i8(vide)});
+                return;
+            }
+            for (unsigned q = preneur[x] & ~(1u << sauf & 0x7fu); q; q &= q - 1) v.push_back({g, i8(de), i8(__builtin_ctz(q))});
+        };
+        // The stock cards within reach, by the waste size that puts each on top.
+        std::array<std::int8_t, 24> talon{};
+        int n = 0;
+        for (std::uint32_t t = e.talon; t; t &= t - 1) talon[n++] = static_cast<std::int8_t>(jeu[28 + __builtin_ctz(t)]);
+        const std::uint32_t a_portee = accessibles(e);
+        // Up first.
+        for (int k = 0; k < 7; ++k)
+            if (e.piles[k].n > 0 && monte(e, sommet(e.piles[k]))) v.push_back({Genre::sommet_fondation, i8(k)});
+        for (std::uint32_t a = a_portee; a; a &= a - 1) {
+            const int p = __builtin_ctz(a);
+            if (monte(e, talon[p - 1])) v.push_back({Genre::talon_fondation, i8(p)});
+        }
+        // Then the moves that turn a card up, the deepest face-down piles first.
+        for (int d = 6; d >= 1; --d)
+            for (int k = 0; k < 7; ++k) {
+                const Pile& p = e.piles[k];
+                if (p.d == d) vers(p.n == 1 ? Genre::sommet_pile : Genre::suite_pile, k, p.cartes[0], k);
+            }
+        // A stock card onto a pile.
+        for (std::uint32_t a = a_portee; a; a &= a - 1) {
+            const int p = __builtin_ctz(a);
+            vers(Genre::talon_pile, p, talon[p - 1], 7);
+        }
+        // Moves between piles that turn nothing up: a top card off the card under it, or a whole
+        // pile emptied (a king's pile moved to an empty one would only swap two piles).
+        for (int k = 0; k < 7; ++k) {
+            const Pile& p = e.piles[k];
+            if (p.n == 0 || (p.d > 0 && p.n == 1)) continue;
+            if (p.n >= 2 && !est_roi(sommet(p))) vers(Genre::sommet_pile, k, sommet(p), k);
+            if (p.d == 0 && !est_roi(p.cartes[0])) vers(p.n == 1 ? Genre::sommet_pile : Genre::suite_pile, k, p.cartes[0], k);
+        }
+        // A foundation's top back onto a pile; one that would be sent up again at once is left.
+        for (int s = 0; s < 4; ++s) {
+            if (e.fondations[s] == 0) continue;
+            const int c = s * 13 + e.fondations[s] - 1;
+            std::array<std::int8_t, 4> sans = e.fondations;
+            --sans[s];
+            if (!montee_sure(sans, c)) vers(Genre::fondation_pile, s, c, 7);
+        }
+    }
+
+    // The top card leaves pile k; the card face down under a base that leaves is turned up.
+    void enlever(Etat& e, int k, int combien) const
+    {
+        Pile& p = e.piles[k];
+        p.n = static_cast<std::int8_t>(p.n - combien);
+        if (p.n == 0 && p.d > 0) {
+            --p.d;
+            p.cartes[0] = static_cast<std::int8_t>(jeu[debut_pile(k) + p.d]);
+            p.n = 1;
+        }
+        coder(p);
+    }
+    static void poser(Etat& e, int q, int c)
+    {
+        Pile& p = e.piles[q];
+        p.cartes[p.n++] = static_cast<std::int8_t>(c);
+        coder(p);
+    }
+    static void ranger(Etat& e, int c) { ++e.fondations[couleur_carte(c)]; }
+    // The stock turned until p cards lie on the waste, whose top then leaves it.
+    static void prendre_talon(Etat& e, int p)
+    {
+        e.talon &= ~(1u << bit_talon(e, p - 1));
+        e.w = static_cast<std::int8_t>(p - 1);
+    }
+
+    Etat jouer(Etat e, Coup c) const
+    {
+        switch (c.genre) {
+        case Genre::talon_fondation:
+            ranger(e, carte_talon(e, c.de - 1));
+            prendre_talon(e, c.de);
+            break;
+        case Genre::talon_pile:
+            poser(e, c.vers, carte_talon(e, c.de - 1));
+            prendre_talon(e, c.de);
+            break;
+        case Genre::sommet_fondation: {
+            const int carte = sommet(e.piles[c.de]);
+            ranger(e, carte);
+            enlever(e, c.de, 1);
+            break;
+        }
+        case Genre::sommet_pile: {
+            const int carte = sommet(e.piles[c.de]);
+            enlever(e, c.de, 1);
+            poser(e, c.vers, carte);
+            break;
+        }
+        case Genre::suite_pile: {
+            const Pile p = e.piles[c.de];
+            for (int i = 0; i < p.n; ++i) poser(e, c.vers, p.cartes[i]);
+            enlever(e, c.de, p.n);
+            break;
+        }
+        case Genre::fondation_pile:
+            poser(e, c.vers, c.de * 13 + e.fondations[c.de] - 1);
+            --e.fondations[c.de];
+            break;
+        }
+        return e;
+    }
+
+    int points(const Etat& e) const { return e.fondations[0] + e.fondations[1] + e.fondations[2] + e.fondations[3]; }
+    bool gagne(const Etat& e) const { return points(e) == 52; }
+
+    // A face-up run is a base and, for each card above it, which of the two suits of its colour it
+    // has: its base, length, suits and face-down count fit in 25 bits.
+    static void coder(Pile& p)
+    {
+        std::uint32_t x = static_cast<std::uint32_t>(p.d) << 22 | static_cast<std::uint32_t>(p.n) << 18;
+        if (p.n > 0) x |= static_cast<std::uint32_t>(p.cartes[0]) << 12;
+        for (int i = 1; i < p.n; ++i) {
+            const int s = couleur_carte(p.cartes[i]);
+            x |= static_cast<std::uint32_t>(s == 0 || s == 1) << (i - 1);
+        }
+        p.code = x;
+    }
+    Cle cle(const Etat& e) const
+    {
+        // The waste sizes one can turn to and back from are one position: every multiple of three,
+        // and the whole.
+        const int n = restants(e);
+        const int w = e.w % 3 == 0 || e.w == n ? 0 : e.w;
+        std::uint64_t a = static_cast<std::uint64_t>(e.talon) | static_cast<std::uint64_t>(w) << 24;
+        for (int s = 0; s < 4; ++s) a |= static_cast<std::uint64_t>(e.fondations[s]) << (29 + 4 * s);
+        std::uint64_t b = melanger(a ^ 0x5bd1e995u);
+        a = melanger(a);
+        for (int k = 0; k < 7; ++k) {
+            // A pile with face-down cards is known by its number, the others only by what they hold.
+            const std::uint64_t x = e.piles[k].code | static_cast<std::uint64_t>(e.piles[k].d > 0 ? k : 7) << 25;
+            a += melanger(x * 0x9E3779B97F4A7C15ull + 1);
+            b += melanger(x ^ 0xC2B2AE3D27D4EB4Full);
+        }
+        return {a, b};
+    }
+
+    // The check the game makes after the waste is put back (the end question when it finds no
+    // move): its first look, with `memo` the card its last proposal between piles named.
+    bool coup_vu(const Etat& e, int& memo) const
+    {
+        auto decouvrirait = [&](int c) {
+            for (int i = 0; i < 28; ++i)
+                if (jeu[i] == c) {
+                    const int k = pile_de_position(i);
+                    return i != debut_pile(k) && i - 1 < debut_pile(k) + e.piles[k].d;
+                }
+            return false;
+        };
+        for (int k = 0; k < 7; ++k)
+            if (e.piles[k].n > 0 && monte(e, sommet(e.piles[k]))) return true;
+        std::vector<int> a_venir;
+        const int derniere = restants(e) - 1;
+        for (int i = 2; i < derniere; i += 3) a_venir.push_back(jeu[28 + bit_talon(e, i)]);
+        a_venir.push_back(jeu[28 + bit_talon(e, derniere)]);
+        for (int c : a_venir)
+            if (monte(e, c)) return true;
+        const int vide = premiere_vide(e);
+        for (int l = 0; l < 7; ++l) {
+            if (e.piles[l].n == 0) continue;
+            const int haut_l = sommet(e.piles[l]);
+            if (est_roi(haut_l) && vide >= 0 && decouvrirait(haut_l)) return true;
+            for (int m = 0; m < 7; ++m) {
+                if (m == l || e.piles[m].n == 0) continue;
+                const int haut_m = sommet(e.piles[m]);
+                if (descend_alterne(haut_l, haut_m) && haut_m != memo) {
+                    memo = haut_m;
+                    return true;
+                }
+            }
+        }
+        for (int i = 0; i < 7; ++i) {
+            if (e.piles[i].n < 2) continue;
+            const int base = e.piles[i].cartes[0];
+            if (est_roi(base) && vide >= 0 && decouvrirait(base)) return true;
+            for (int j = 0; j < 7; ++j)
+                if (j != i && e.piles[j].n > 0 && descend_alterne(sommet(e.piles[j]), base)) return true;
+        }
+        for (int c : a_venir) {
+            if (est_roi(c) && vide >= 0) return true;
+            for (int k = 0; k < 7; ++k)
+                if (e.piles[k].n > 0 && descend_alterne(sommet(e.piles[k]), c)) return true;
+        }
+        return false;
+    }
+
+    // Each move as the player makes it: the card pressed, then where it goes. Aces go to the
+    // leftmost empty foundation.
+    std::vector<std::string> script(const std::vector<Coup>& ligne) const
+    {
+        std::vector<std::string> s = debut_script(jeu, "solitaire");
+        Etat e = depart();
+        std::array<int, 4> place{-1, -1, -1, -1};   // each suit's foundation slot
+        int memo = 52;
+        auto vers_fondation = [&](int c) {
+            const int suit = couleur_carte(c);
+            if (rang_carte(c) > 0) {
+                s.push_back(presser(c - 1));
+                return;
+            }
+            int f = 0;
+            while (f < 4 && std::find(place.begin(), place.end(), f) != place.end()) ++f;
+            place[suit] = f;
+            s.push_back(case_fondation(f));
+        };
+        // The stock turned three at a time, and the waste put back when the stock is empty, until p
+        // cards lie on the waste.
+        auto tourner = [&](int p) {
+            const int n = restants(e);
+            const bool ce_tour = p == n || (p >= e.w && (p - e.w) % 3 == 0);
+            if (!ce_tour) {
+                for (; e.w < n; e.w = static_cast<std::int8_t>(std::min(e.w + 3, n))) s.push_back("press left dos 0");
+                e.w = 0;
+                if (!coup_vu(e, memo)) s.push_back("answer non");
+                s.push_back(case_pioche());
+            }
+            for (; e.w < p; e.w = static_cast<std::int8_t>(std::min(e.w + 3, n))) s.push_back("press left dos 0");
+        };
+        auto vers_pile = [&](int q) {
+            const Pile& p = e.piles[q];
+            s.push_back(p.n > 0 ? presser(sommet(p)) : case_pile(q));
+        };
+        for (const Coup& c : ligne) {
+            switch (c.genre) {
+            case Genre::talon_fondation:
+            case Genre::talon_pile: {
+                tourner(c.de);
+                const int x = carte_talon(e, c.de - 1);
+                s.push_back(presser(x));
+                if (c.genre == Genre::talon_fondation)
+                    vers_fondation(x);
+                else
+                    vers_pile(c.vers);
+                break;
+            }
+            case Genre::sommet_fondation:
+                s.push_back(presser(sommet(e.piles[c.de])));
+                vers_fondation(sommet(e.piles[c.de]));
+                break;
+            case Genre::sommet_pile:
+            case Genre::suite_pile:
+                s.push_back(presser(sommet(e.piles[c.de])));
+                vers_pile(c.vers);
+                break;
+            case Genre::fondation_pile:
+                s.push_back(presser(c.de * 13 + e.fondations[c.de] - 1));
+                vers_pile(c.vers);
+                if (e.fondations[c.de] == 1) place[c.de] = -1;
+                break;
+            }
+            e = jouer(e, c);
+        }
+        return s;
+    }
+};
+
+}  // namespace
+
+Resultat resoudre_solitaire(const Jeu52& jeu, const Budget& budget) { return chercher(Solitaire{jeu}, budget); }
