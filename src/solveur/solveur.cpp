@@ -7,13 +7,16 @@ std::vector<std::string> debut_script(const Jeu52& jeu, const char* menu)
     return {deck, std::string("menu ") + menu};
 }
 
-bool jeu_connu(int k) { return k == 1 || k == 2; }
+bool jeu_connu(int k) { return k == 1 || k == 2 || k == 4 || k == 5 || k == 8; }
 
 Resultat resoudre(int k, const Jeu52& jeu, const Budget& budget)
 {
     switch (k) {
     case 1: return resoudre_pyramide(jeu, budget);
     case 2: return resoudre_golf(jeu, budget);
+    case 4: return resoudre_champ(jeu, budget);
+    case 5: return resoudre_quatre_coins(jeu, budget);
+    case 8: return resoudre_impossible(jeu, budget);
     default: return {};
     }
 }

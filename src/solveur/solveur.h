@@ -21,3 +21,6 @@ std::vector<std::string> debut_script(const Jeu52& jeu, const char* menu);
 
 Resultat resoudre_pyramide(const Jeu52& jeu, const Budget& budget);
 Resultat resoudre_golf(const Jeu52& jeu, const Budget& budget);
+Resultat resoudre_champ(const Jeu52& jeu, const Budget& budget);
+Resultat resoudre_quatre_coins(const Jeu52& jeu, const Budget& budget);
+Resultat resoudre_impossible(const Jeu52& jeu, const Budget& budget);

@@ -1,0 +1,140 @@
+// Champ: the table of champ_commun.h with a reserve of twelve (deck positions 4-15) and a stock of
+// 36 (deck positions 16-51) turned three at a time onto the waste, whose top card may be played;
+// once the stock is empty a press on its slot deals the waste back into it, in the order it was
+// turned, as often as wanted. The stock and the waste together are thus always the stock cards not
+// played yet, in their first order, the first so many of them on the waste: a mask of the 36 and a
+// count are all a redeal depends on, and they make the walk end.
+//
+// A redeal asks the end question when the game's own search finds no move; the line of play answers
+// it "&Non" and goes on. A waste card is never sent up at once: leaving it changes how the next
+// rounds of three fall.
+#include "solveur/champ_commun.h"
+#include "solveur/relances.h"
+
+namespace {
+
+using namespace champ_solveur;
+
+constexpr int taille_reserve = 12;
+constexpr int debut_pioche = 16;
+constexpr int taille_pioche = 36;
+
+// The i-th set bit of m (i from 0), or -1.
+int ieme(std::uint64_t m, int i)
+{
+    for (; m; m &= m - 1)
+        if (i-- == 0) return __builtin_ctzll(m);
+    return -1;
+}
+
+struct Champ {
+    struct Etat {
+        Tableau t;
+        std::uint64_t reste = (1ull << taille_pioche) - 1;   // bit i: stock card i not played yet
+        std::int8_t talon = 0;                                // how many of them lie on the waste
+    };
+    using Coup = champ_solveur::Coup;
+
+    const Jeu52& jeu;
+    Generateur g{jeu, taille_reserve};
+    mutable std::uint64_t ordre = 0;   // 0: the order below; else a shuffle of it
+
+    static int restants(const Etat& e) { return __builtin_popcountll(e.reste); }
+    int sommet_talon(const Etat& e) const { return e.talon ? jeu[debut_pioche + ieme(e.reste, e.talon - 1)] : -1; }
+
+    Etat depart() const
+    {
+        Etat e;
+        for (int p = 0; p < 4; ++p) e.t.poser(p, jeu[p]);
+        return e;
+    }
+
+    void coups(const Etat& e, std::vector<Coup>& v) const
+    {
+        std::size_t apres_fondations = 0;
+        if (!g.coups(e.t, {{{sommet_talon(e), Depuis::talon}, {-1, Depuis::rien}}}, true, false, v, apres_fondations)) return;
+        const int n = restants(e);
+        if (e.talon < n)
+            v.push_back({Genre::tourner});
+        else if (n > 0)
+            v.push_back({Genre::redistribuer});
+        g.retours(e.t, v);
+        if (ordre) melanger_coups(v, apres_fondations, ordre);
+    }
+
+    Etat jouer(Etat e, const Coup& c) const
+    {
+        switch (c.genre) {
+        case Genre::tourner: e.talon = static_cast<std::int8_t>(std::min(e.talon + 3, restants(e))); break;
+        case Genre::redistribuer: e.talon = 0; break;
+        default: {
+            int premiere = -1;
+            if (c.depuis == Depuis::talon) {
+                const int i = ieme(e.reste, e.talon - 1);
+                premiere = jeu[debut_pioche + i];
+                e.reste &= ~(1ull << i);
+                --e.talon;
+            }
+            g.jouer(e.t, c, premiere);
+        }
+        }
+        return e;
+    }
+
+    int points(const Etat& e) const { return e.t.points(); }
+    bool gagne(const Etat& e) const { return points(e) == 52; }
+    Cle cle(const Etat& e) const
+    {
+        std::uint64_t a = e.reste | static_cast<std::uint64_t>(e.talon) << 36 | static_cast<std::uint64_t>(e.t.reserve) << 42;
+        for (int s = 0; s < 4; ++s) a |= static_cast<std::uint64_t>(e.t.hauteur[s]) << (46 + 4 * s);
+        return {a, cle_attentes(e.t, true)};
+    }
+
+    // The game's own search right after a redeal (the waste empty): the reserve card, the waiting
+    // piles' tops, the stock as its rounds of three would bring it up, whole piles.
+    bool coup_reste_apres_redistribution(const Etat& e, int& dernier_conseil) const
+    {
+        const Tableau& t = e.t;
+        const int r = g.carte_reserve(t);
+        if (r >= 0 && trouve_pour(t, r, true)) return true;
+        if (trouve_entre_attentes(t, dernier_conseil)) return true;
+        std::vector<int> dessus;
+        const int fin = restants(e) - 1;
+        for (int k = 2; k < fin; k += 3) dessus.push_back(jeu[debut_pioche + ieme(e.reste, k)]);
+        dessus.push_back(jeu[debut_pioche + ieme(e.reste, fin)]);
+        for (int c : dessus)
+            if (rang_carte(c) == 0 || t.prend(c)) return true;
+        for (int c : dessus) {
+            if (est_roi(c) && g.reserve_finie(t) && t.vide() >= 0) return true;
+            for (int q = 0; q < 4; ++q)
+                if (t.sommet(q) >= 0 && descend_alterne(t.sommet(q), c)) return true;
+        }
+        return trouve_pile_entiere(t);
+    }
+
+    std::vector<std::string> script(const std::vector<Coup>& ligne) const
+    {
+        std::vector<std::string> s = debut_script(jeu, "champ");
+        Etat e = depart();
+        int as_places = 0, dernier_conseil = 52;
+        for (const Coup& c : ligne) {
+            const Etat apres = jouer(e, c);
+            switch (c.genre) {
+            case Genre::tourner: s.push_back("press left dos 0"); break;
+            case Genre::redistribuer:
+                if (!coup_reste_apres_redistribution(apres, dernier_conseil)) s.push_back("answer non");
+                s.push_back(presser_case(7.1, 4.4));   // the empty stock slot
+                break;
+            default:
+                presses(g, e.t, c, sommet_talon(e), as_places, s);
+                if (c.genre == Genre::vers_fondation && rang_carte(g.carte(e.t, c, sommet_talon(e))) == 0) ++as_places;
+            }
+            e = apres;
+        }
+        return s;
+    }
+};
+
+}  // namespace
+
+Resultat resoudre_champ(const Jeu52& jeu, const Budget& budget) { return chercher_en_relances(Champ{jeu}, budget); }

@@ -1,0 +1,152 @@
+// Impossible: the table of champ_commun.h with a reserve of fourteen (deck positions 4-17) and a
+// stock of 34 (deck positions 18-51) turned one card at a time onto the stock itself, never
+// redealt. The turned card must be played, or thrown onto the waste, before the next is turned; the
+// waste's top card stays playable, so the waste is the turned cards thrown there, in the order they
+// were turned: a mask of the stock.
+//
+// Once the last card has been turned the game looks for a move at the end of every left press and
+// ends itself when it finds none, as the program plays it (end detection on). That search proposes
+// a top onto another top only when that top is not the one it proposed last (`dernier_conseil`),
+// so it can end a game that still has such a move: the walk plays each move as its two presses, the
+// search after each, and keeps `dernier_conseil` in the position from then on. For the same reason
+// the waiting piles are told apart by their places then, and a card is sent up at once only while
+// the stock lasts.
+#include "solveur/champ_commun.h"
+
+namespace {
+
+using namespace champ_solveur;
+
+constexpr int taille_reserve = 14;
+constexpr int debut_pioche = 18;
+constexpr int taille_pioche = 34;
+constexpr int aucun_conseil = 52;
+
+struct Impossible {
+    struct Etat {
+        Tableau t;
+        std::uint64_t talon = 0;         // bit i: stock card i lies on the waste
+        std::int8_t pioche = 0;          // stock cards turned
+        bool retournee = false;          // the last one turned waits on the stock
+        std::int8_t dernier_conseil = aucun_conseil;
+        bool finie = false;              // the game has ended itself: no move left
+    };
+    using Coup = champ_solveur::Coup;
+
+    const Jeu52& jeu;
+    Generateur g{jeu, taille_reserve};
+
+    static bool pioche_finie(const Etat& e) { return e.pioche == taille_pioche; }
+    int carte_retournee(const Etat& e) const { return e.retournee ? jeu[debut_pioche + e.pioche - 1] : -1; }
+    int sommet_talon(const Etat& e) const
+    {
+        return e.talon ? jeu[debut_pioche + 63 - __builtin_clzll(e.talon)] : -1;
+    }
+
+    Etat depart() const
+    {
+        Etat e;
+        for (int p = 0; p < 4; ++p) e.t.poser(p, jeu[p]);
+        return e;
+    }
+
+    // The game's own search for a move: the reserve card, the turned card (an empty pile only for a
+    // king once the reserve is used up), the tops, the waste's top, whole piles.
+    bool coup_reste(const Etat& e, int& dernier_conseil) const
+    {
+        const Tableau& t = e.t;
+        const int r = g.carte_reserve(t);
+        if (r >= 0 && trouve_pour(t, r, true)) return true;
+        const int x = carte_retournee(e);
+        if (x >= 0 && trouve_pour(t, x, est_roi(x) && g.reserve_finie(t))) return true;
+        if (trouve_entre_attentes(t, dernier_conseil)) return true;
+        const int w = sommet_talon(e);
+        if (w >= 0 && trouve_pour(t, w, est_roi(w) && g.reserve_finie(t))) return true;
+        return trouve_pile_entiere(t);
+    }
+
+    void coups(const Etat& e, std::vector<Coup>& v) const
+    {
+        if (e.finie) return;
+        if (pioche_finie(e)) {
+            // The move's first press already ends a game with no move left.
+            int d = e.dernier_conseil;
+            if (!coup_reste(e, d)) return;
+        }
+        const std::array<std::pair<int, Depuis>, 2> premieres = {
+            {{carte_retournee(e), Depuis::retournee}, {sommet_talon(e), Depuis::talon}}};
+        std::size_t apres_fondations;
+        if (!g.coups(e.t, premieres, !pioche_finie(e), true, v, apres_fondations)) return;
+        if (e.retournee)
+            v.push_back({Genre::jeter});
+        else if (!pioche_finie(e))
+            v.push_back({Genre::tourner});
+        g.retours(e.t, v);
+    }
+
+    Etat jouer(Etat e, const Coup& c) const
+    {
+        int d = e.dernier_conseil;
+        if (pioche_finie(e)) coup_reste(e, d);   // after the move's first press
+        switch (c.genre) {
+        case Genre::tourner:
+            ++e.pioche;
+            e.retournee = true;
+            break;
+        case Genre::jeter:
+            e.talon |= 1ull << (e.pioche - 1);
+            e.retournee = false;
+            break;
+        default: {
+            const int premiere = c.depuis == Depuis::retournee ? carte_retournee(e)
+                                 : c.depuis == Depuis::talon    ? sommet_talon(e)
+                                                                : -1;
+            if (c.depuis == Depuis::retournee) e.retournee = false;
+            if (c.depuis == Depuis::talon) e.talon &= ~(1ull << (63 - __builtin_clzll(e.talon)));
+            g.jouer(e.t, c, premiere);
+        }
+        }
+        if (pioche_finie(e) && e.t.points() < 52) e.finie = !coup_reste(e, d);   // after its last press
+        e.dernier_conseil = static_cast<std::int8_t>(d);
+        return e;
+    }
+
+    int points(const Etat& e) const { return e.t.points(); }
+    bool gagne(const Etat& e) const { return points(e) == 52; }
+    Cle cle(const Etat& e) const
+    {
+        std::uint64_t a = e.talon | 1ull << e.pioche;   // the waste, and above it the count turned
+        a |= static_cast<std::uint64_t>(e.retournee) << 35 | static_cast<std::uint64_t>(e.t.reserve) << 36;
+        for (int s = 0; s < 4; ++s) a |= static_cast<std::uint64_t>(e.t.hauteur[s]) << (40 + 4 * s);
+        a |= static_cast<std::uint64_t>(e.finie) << 56 | static_cast<std::uint64_t>(e.dernier_conseil) << 57;
+        return {a, cle_attentes(e.t, false)};
+    }
+
+    std::vector<std::string> script(const std::vector<Coup>& ligne) const
+    {
+        std::vector<std::string> s = debut_script(jeu, "impossible");
+        Etat e = depart();
+        int as_places = 0;
+        for (const Coup& c : ligne) {
+            switch (c.genre) {
+            case Genre::tourner: s.push_back("press left dos 0"); break;
+            case Genre::jeter:
+                s.push_back(presser_carte(carte_retournee(e)));
+                // Onto the waste's top card, or its empty slot.
+                s.push_back(e.talon ? presser_carte(sommet_talon(e)) : presser_case(113.6, 4.4));
+                break;
+            default: {
+                const int premiere = c.depuis == Depuis::retournee ? carte_retournee(e) : sommet_talon(e);
+                presses(g, e.t, c, premiere, as_places, s);
+                if (c.genre == Genre::vers_fondation && rang_carte(g.carte(e.t, c, premiere)) == 0) ++as_places;
+            }
+            }
+            e = jouer(e, c);
+        }
+        return s;
+    }
+};
+
+}  // namespace
+
+Resultat resoudre_impossible(const Jeu52& jeu, const Budget& budget) { return chercher(Impossible{jeu}, budget); }
