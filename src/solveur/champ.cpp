@@ -49,35 +49,58 @@ struct Champ {
         return e;
     }
 
+    // The waste cards that turns of the stock, and a redeal, can bring to the top: each once, by
+    // the fewest presses.
+    Premieres atteignables(const Etat& e) const
+    {
+        Premieres l;
+        std::array<int, taille_pioche> cartes{};   // the stock and the waste, in turning order
+        int n = 0;
+        for (std::uint64_t m = e.reste; m; m &= m - 1) cartes[n++] = jeu[debut_pioche + __builtin_ctzll(m)];
+        std::uint64_t atteints = 0;
+        auto ajouter = [&](int k, int tours, bool redistribuer) {
+            if (k == 0 || (atteints >> k & 1)) return;
+            atteints |= 1ull << k;
+            Coup c{Genre::tourner, Depuis::talon};
+            c.tours = static_cast<std::int8_t>(tours);
+            c.redistribuer = redistribuer;
+            l.push_back({cartes[k - 1], c});
+        };
+        ajouter(e.talon, 0, false);
+        for (int k = e.talon, tours = 1; k < n; ++tours) ajouter(k = std::min(k + 3, n), tours, false);
+        for (int k = 0, tours = 1; k < n; ++tours) ajouter(k = std::min(k + 3, n), tours, true);
+        return l;
+    }
+
+    // Turning the stock changes nothing else, and nothing else changes the stock: the turns are
+    // made just before the waste card they bring up is played, as part of its move.
     void coups(const Etat& e, std::vector<Coup>& v) const
     {
-        std::size_t apres_fondations = 0;
-        if (!g.coups(e.t, {{{sommet_talon(e), Depuis::talon}, {-1, Depuis::rien}}}, true, false, v, apres_fondations)) return;
-        const int n = restants(e);
-        if (e.talon < n)
-            v.push_back({Genre::tourner});
-        else if (n > 0)
-            v.push_back({Genre::redistribuer});
+        std::size_t apres_fondations;
+        if (!g.coups(e.t, atteignables(e), true, false, v, apres_fondations)) return;
         g.retours(e.t, v);
         if (ordre) melanger_coups(v, apres_fondations, ordre);
     }
 
+    // The waste as it lies once the move's turns are made.
+    Etat tourne(Etat e, const Coup& c) const
+    {
+        if (c.redistribuer) e.talon = 0;
+        e.talon = static_cast<std::int8_t>(std::min(e.talon + 3 * c.tours, restants(e)));
+        return e;
+    }
+
     Etat jouer(Etat e, const Coup& c) const
     {
-        switch (c.genre) {
-        case Genre::tourner: e.talon = static_cast<std::int8_t>(std::min(e.talon + 3, restants(e))); break;
-        case Genre::redistribuer: e.talon = 0; break;
-        default: {
-            int premiere = -1;
-            if (c.depuis == Depuis::talon) {
-                const int i = ieme(e.reste, e.talon - 1);
-                premiere = jeu[debut_pioche + i];
-                e.reste &= ~(1ull << i);
-                --e.talon;
-            }
-            g.jouer(e.t, c, premiere);
+        int premiere = -1;
+        if (c.depuis == Depuis::talon) {
+            e = tourne(e, c);
+            const int i = ieme(e.reste, e.talon - 1);
+            premiere = jeu[debut_pioche + i];
+            e.reste &= ~(1ull << i);
+            --e.talon;
         }
-        }
+        g.jouer(e.t, c, premiere);
         return e;
     }
 
@@ -118,18 +141,21 @@ struct Champ {
         Etat e = depart();
         int as_places = 0, dernier_conseil = 52;
         for (const Coup& c : ligne) {
-            const Etat apres = jouer(e, c);
-            switch (c.genre) {
-            case Genre::tourner: s.push_back("press left dos 0"); break;
-            case Genre::redistribuer:
-                if (!coup_reste_apres_redistribution(apres, dernier_conseil)) s.push_back("answer non");
-                s.push_back(presser_case(7.1, 4.4));   // the empty stock slot
-                break;
-            default:
-                presses(g, e.t, c, sommet_talon(e), as_places, s);
-                if (c.genre == Genre::vers_fondation && rang_carte(g.carte(e.t, c, sommet_talon(e))) == 0) ++as_places;
+            if (c.depuis == Depuis::talon) {
+                const int n = restants(e);
+                if (c.redistribuer) {
+                    for (int k = e.talon; k < n; k += 3) s.push_back("press left dos 0");
+                    Etat redistribue = e;
+                    redistribue.talon = 0;
+                    if (!coup_reste_apres_redistribution(redistribue, dernier_conseil)) s.push_back("answer non");
+                    s.push_back(presser_case(7.1, 4.4));   // the empty stock slot
+                }
+                for (int i = 0; i < c.tours; ++i) s.push_back("press left dos 0");
             }
-            e = apres;
+            const Etat avant = c.depuis == Depuis::talon ? tourne(e, c) : e;
+            presses(g, avant.t, c, sommet_talon(avant), as_places, s);
+            if (c.genre == Genre::vers_fondation && rang_carte(g.carte(avant.t, c, sommet_talon(avant))) == 0) ++as_places;
+            e = jouer(e, c);
         }
         return s;
     }
@@ -137,4 +163,4 @@ struct Champ {
 
 }  // namespace
 
-Resultat resoudre_champ(const Jeu52& jeu, const Budget& budget) { return chercher_en_relances(Champ{jeu}, budget); }
+Resultat resoudre_champ(const Jeu52& jeu, const Budget& budget) { return chercher_en_relances(Champ{jeu}, budget, Relances{0.05, 150, 0.45}); }

@@ -64,13 +64,32 @@ struct Tableau {
 };
 
 // A move. `depuis` says where the card comes from, `source` which pile or suit, `cible` which pile.
-enum class Genre : std::int8_t { tourner, redistribuer, jeter, vers_fondation, sur_attente, sur_attente_vide };
+// Champ plays a waste card after `tours` turns of the stock, `redistribuer` first when the waste
+// goes back into the stock before them.
+enum class Genre : std::int8_t { tourner, jeter, vers_fondation, sur_attente, sur_attente_vide };
 enum class Depuis : std::int8_t { rien, attente, pile_entiere, talon, reserve, fondation, retournee };
 struct Coup {
     Genre genre = Genre::tourner;
     Depuis depuis = Depuis::rien;
     std::int8_t source = -1;
     std::int8_t cible = -1;
+    std::int8_t tours = 0;
+    bool redistribuer = false;
+};
+
+// A card of the first stock that may be played, and the move that takes it (its `depuis`, Champ's
+// turns), whose kind and target are filled in.
+struct Premiere {
+    int carte;
+    Coup coup;
+};
+// At most one per turn of Champ's stock and again after a redeal, beside the waste's top.
+struct Premieres {
+    std::array<Premiere, 28> l;
+    int n = 0;
+    void push_back(const Premiere& p) { l[n++] = p; }
+    const Premiere* begin() const { return l.data(); }
+    const Premiere* end() const { return l.data() + n; }
 };
 
 // The moves of the table's own cards, in the order to try them, for the cards of the first stock
@@ -89,32 +108,44 @@ struct Coup {
 struct Generateur {
     const Jeu52& jeu;
     int taille_reserve;   // 12 or 14
+    // Impossible: once its stock is used up, the game's own search for a move ends the game when it
+    // finds none, and that search tells the piles apart by their places and never sees a
+    // foundation's top coming back. No move there is as good as another: every empty pile is a move
+    // of its own, every foundation's top may come back, and nothing goes up at once.
+    bool fin_surveillee = false;
     int carte_reserve(const Tableau& t) const { return t.reserve < taille_reserve ? jeu[4 + t.reserve] : -1; }
     bool reserve_finie(const Tableau& t) const { return t.reserve >= taille_reserve; }
 
     // A card that could go onto x now: a top, a whole pile, the reserve card, a card of the first
     // stock, a foundation's top.
-    bool recevrait(const Tableau& t, int x, const std::array<std::pair<int, Depuis>, 2>& premieres) const
+    bool recevrait(const Tableau& t, int x, const Premieres& premieres) const
     {
         for (int p = 0; p < 4; ++p)
             if (t.nombre[p] && (descend_alterne(x, t.sommet(p)) || (t.nombre[p] > 1 && descend_alterne(x, t.cartes[p][0]))))
                 return true;
         const int r = carte_reserve(t);
         if (r >= 0 && descend_alterne(x, r)) return true;
-        for (const auto& pr : premieres)
-            if (pr.first >= 0 && descend_alterne(x, pr.first)) return true;
+        for (const Premiere& pr : premieres)
+            if (descend_alterne(x, pr.carte)) return true;
         for (int s = 0; s < 4; ++s)
             if (t.hauteur[s] && descend_alterne(x, 13 * s + t.hauteur[s] - 1)) return true;
         return false;
     }
-    bool monte_sans_perte(const Tableau& t, int c, const std::array<std::pair<int, Depuis>, 2>& premieres) const
+    bool monte_sans_perte(const Tableau& t, int c, const Premieres& premieres) const
     {
         return t.prend(c) && (rang_carte(c) == 0 || t.inutile_en_bas(c - 1)) && !recevrait(t, c, premieres);
     }
 
+    static Coup avec(Coup k, Genre g, int cible)
+    {
+        k.genre = g;
+        k.cible = static_cast<std::int8_t>(cible);
+        return k;
+    }
+
     // False when a forced move was given alone.
-    bool coups(const Tableau& t, const std::array<std::pair<int, Depuis>, 2>& premieres, bool forcer,
-               bool forcer_premieres, std::vector<Coup>& v, std::size_t& apres_fondations) const
+    bool coups(const Tableau& t, const Premieres& premieres, bool forcer, bool forcer_premieres, std::vector<Coup>& v,
+               std::size_t& apres_fondations) const
     {
         const int r = carte_reserve(t);
         if (forcer) {
@@ -129,10 +160,10 @@ struct Generateur {
                 v.push_back({Genre::vers_fondation, Depuis::reserve, -1, -1});
                 return false;
             }
-            for (const auto& [c, d] : premieres)
-                if (forcer_premieres && c >= 0 &&
+            for (const auto& [c, k] : premieres)
+                if (forcer_premieres &&
                     ((t.prend(c) && t.inutile_en_bas(c)) || (!est_roi(c) && monte_sans_perte(t, c, premieres)))) {
-                    v.push_back({Genre::vers_fondation, d, -1, -1});
+                    v.push_back(avec(k, Genre::vers_fondation, -1));
                     return false;
                 }
         }
@@ -143,13 +174,17 @@ struct Generateur {
             if (c >= 0 && t.prend(c)) v.push_back({Genre::vers_fondation, Depuis::attente, s8(p), -1});
         }
         if (r >= 0 && t.prend(r)) v.push_back({Genre::vers_fondation, Depuis::reserve, -1, -1});
-        for (const auto& [c, d] : premieres)
-            if (c >= 0 && t.prend(c)) v.push_back({Genre::vers_fondation, d, -1, -1});
+        for (const auto& [c, k] : premieres)
+            if (t.prend(c)) v.push_back(avec(k, Genre::vers_fondation, -1));
         apres_fondations = v.size();
-        // The reserve card: into an empty pile (any one: they are alike), onto a top.
+        // The reserve card: into an empty pile (any one, when they are alike), onto a top.
         const int vide = t.vide();
+        auto vides = [&](Coup k) {
+            for (int q = vide; q >= 0 && q < 4; q = fin_surveillee ? q + 1 : 4)
+                if (!t.nombre[q]) v.push_back(avec(k, Genre::sur_attente_vide, q));
+        };
         if (r >= 0) {
-            if (vide >= 0) v.push_back({Genre::sur_attente_vide, Depuis::reserve, -1, s8(vide)});
+            vides({Genre::sur_attente_vide, Depuis::reserve});
             for (int q = 0; q < 4; ++q) {
                 const int u = t.sommet(q);
                 if (u >= 0 && descend_alterne(u, r)) v.push_back({Genre::sur_attente, Depuis::reserve, -1, s8(q)});
@@ -170,12 +205,11 @@ struct Generateur {
             }
         }
         // The first stock's cards onto the tops, a king into an empty pile.
-        for (const auto& [c, d] : premieres) {
-            if (c < 0) continue;
-            if (vide >= 0 && est_roi(c) && reserve_finie(t)) v.push_back({Genre::sur_attente_vide, d, -1, s8(vide)});
+        for (const auto& [c, k] : premieres) {
+            if (est_roi(c) && reserve_finie(t)) vides(k);
             for (int q = 0; q < 4; ++q) {
                 const int u = t.sommet(q);
-                if (u >= 0 && descend_alterne(u, c)) v.push_back({Genre::sur_attente, d, -1, s8(q)});
+                if (u >= 0 && descend_alterne(u, c)) v.push_back(avec(k, Genre::sur_attente, q));
             }
         }
         return true;
@@ -188,7 +222,7 @@ struct Generateur {
         for (int s = 0; s < 4; ++s) {
             if (!t.hauteur[s]) continue;
             const int c = 13 * s + t.hauteur[s] - 1;
-            if (t.inutile_en_bas(c)) continue;
+            if (t.inutile_en_bas(c) && !fin_surveillee) continue;
             for (int q = 0; q < 4; ++q) {
                 const int u = t.sommet(q);
                 if (u >= 0 && descend_alterne(u, c))

@@ -34,7 +34,7 @@ struct Impossible {
     using Coup = champ_solveur::Coup;
 
     const Jeu52& jeu;
-    Generateur g{jeu, taille_reserve};
+    Generateur g{jeu, taille_reserve, true};
 
     static bool pioche_finie(const Etat& e) { return e.pioche == taille_pioche; }
     int carte_retournee(const Etat& e) const { return e.retournee ? jeu[debut_pioche + e.pioche - 1] : -1; }
@@ -73,14 +73,25 @@ struct Impossible {
             int d = e.dernier_conseil;
             if (!coup_reste(e, d)) return;
         }
-        const std::array<std::pair<int, Depuis>, 2> premieres = {
-            {{carte_retournee(e), Depuis::retournee}, {sommet_talon(e), Depuis::talon}}};
-        std::size_t apres_fondations;
-        if (!g.coups(e.t, premieres, !pioche_finie(e), true, v, apres_fondations)) return;
+        // The turned card, or the next one with its turn but for the last, and the waste's top.
+        Premieres premieres;
+        Coup par_tour{Genre::tourner, Depuis::retournee};
+        par_tour.tours = 1;
         if (e.retournee)
+            premieres.push_back({carte_retournee(e), Coup{Genre::tourner, Depuis::retournee}});
+        else if (e.pioche < taille_pioche - 1)
+            premieres.push_back({jeu[debut_pioche + e.pioche], par_tour});
+        if (e.talon) premieres.push_back({sommet_talon(e), Coup{Genre::tourner, Depuis::talon}});
+        std::size_t apres_fondations;
+        if (!g.coups(e.t, premieres, false, false, v, apres_fondations)) return;
+        if (e.retournee) {
             v.push_back({Genre::jeter});
-        else if (!pioche_finie(e))
+        } else if (e.pioche < taille_pioche - 1) {
+            par_tour.genre = Genre::jeter;
+            v.push_back(par_tour);
+        } else if (e.pioche == taille_pioche - 1) {
             v.push_back({Genre::tourner});
+        }
         g.retours(e.t, v);
     }
 
@@ -88,6 +99,10 @@ struct Impossible {
     {
         int d = e.dernier_conseil;
         if (pioche_finie(e)) coup_reste(e, d);   // after the move's first press
+        if (c.tours) {
+            ++e.pioche;
+            e.retournee = true;
+        }
         switch (c.genre) {
         case Genre::tourner:
             ++e.pioche;
@@ -128,17 +143,23 @@ struct Impossible {
         Etat e = depart();
         int as_places = 0;
         for (const Coup& c : ligne) {
+            Etat avant = e;
+            if (c.tours || c.genre == Genre::tourner) {
+                s.push_back("press left dos 0");
+                ++avant.pioche;
+                avant.retournee = true;
+            }
             switch (c.genre) {
-            case Genre::tourner: s.push_back("press left dos 0"); break;
+            case Genre::tourner: break;
             case Genre::jeter:
-                s.push_back(presser_carte(carte_retournee(e)));
+                s.push_back(presser_carte(carte_retournee(avant)));
                 // Onto the waste's top card, or its empty slot.
-                s.push_back(e.talon ? presser_carte(sommet_talon(e)) : presser_case(113.6, 4.4));
+                s.push_back(avant.talon ? presser_carte(sommet_talon(avant)) : presser_case(113.6, 4.4));
                 break;
             default: {
-                const int premiere = c.depuis == Depuis::retournee ? carte_retournee(e) : sommet_talon(e);
-                presses(g, e.t, c, premiere, as_places, s);
-                if (c.genre == Genre::vers_fondation && rang_carte(g.carte(e.t, c, premiere)) == 0) ++as_places;
+                const int premiere = c.depuis == Depuis::retournee ? carte_retournee(avant) : sommet_talon(avant);
+                presses(g, avant.t, c, premiere, as_places, s);
+                if (c.genre == Genre::vers_fondation && rang_carte(g.carte(avant.t, c, premiere)) == 0) ++as_places;
             }
             }
             e = jouer(e, c);

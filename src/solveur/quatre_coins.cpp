@@ -10,9 +10,7 @@
 // the corners a base card may open: a position is the same whatever pile or corner holds what.
 // Once the stock is used up a move may ask the end question (the game's own search finds nothing
 // left); the line of play answers it "&Non" and goes on.
-#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 
 #include "core/cartes.h"
 #include "solveur/relances.h"
@@ -37,6 +35,20 @@ std::string presser_case(int s)
 }
 std::string presser_carte(int c) { return "press left carte " + std::to_string(c); }
 
+// A number for each card lying on each card (or at the bottom of a pile): the cross piles, told
+// apart by what lies on what only, are the sum of these numbers for their cards.
+struct Liens {
+    std::array<std::array<std::uint64_t, 53>, 52> n{};
+    Liens()
+    {
+        std::uint64_t x = 0x5eed;
+        for (auto& l : n)
+            for (auto& v : l) v = melanger(x += 0x9e3779b97f4a7c15ull);
+    }
+    std::uint64_t operator()(int c, int dessous) const { return n[c][dessous + 1]; }
+};
+const Liens liens;
+
 enum class Genre : std::int8_t { tourner, vers_coin, sur_croix, croix_vide, sur_talon };
 enum class Depuis : std::int8_t { rien, croix, talon, retournee };
 struct CoupCoins {
@@ -54,6 +66,7 @@ struct QuatreCoins {
         std::uint64_t talon = 0;                 // bit i: stock card i lies on the waste
         std::int8_t pioche = 0;                  // stock cards turned
         bool retournee = false;                  // the last one turned waits to be played
+        std::uint64_t croix = 0;                 // the cross piles' number (`Liens`)
     };
     using Coup = CoupCoins;
 
@@ -104,6 +117,7 @@ struct QuatreCoins {
         for (int j = 0; j < piles; ++j) {
             e.sommet[j] = e.base[j] = static_cast<std::int8_t>(jeu[1 + j]);
             e.nombre[j] = 1;
+            e.croix ^= liens(jeu[1 + j], -1);
         }
         e.hauteur[couleur_carte(jeu[0])] = 1;
         return e;
@@ -112,7 +126,6 @@ struct QuatreCoins {
     void coups(const Etat& e, std::vector<Coup>& v) const
     {
         const auto s8 = [](int x) { return static_cast<std::int8_t>(x); };
-        const std::size_t debut = v.size();
         // The free cards: the cross tops, the turned card, the waste's top.
         std::array<std::pair<int, Coup>, piles + 2> libres;
         int n = 0;
@@ -156,7 +169,7 @@ struct QuatreCoins {
             v.push_back({Genre::tourner});
         for (int i = 0; i < n; ++i)
             if (libres[i].second.depuis == Depuis::croix) placer(i);
-        if (ordre) melanger_coups(v, getenv("TOUT") ? debut : apres_coins, ordre);
+        if (ordre) melanger_coups(v, apres_coins, ordre);
     }
 
     Etat jouer(Etat e, const Coup& c) const
@@ -170,6 +183,7 @@ struct QuatreCoins {
         switch (c.depuis) {
         case Depuis::croix: {
             const int j = c.source;
+            e.croix ^= liens(x, e.dessous[x]);
             e.sommet[j] = e.dessous[x];
             if (--e.nombre[j] == 0) e.base[j] = -1;
             break;
@@ -184,6 +198,7 @@ struct QuatreCoins {
         default: {
             const int j = c.cible;
             e.dessous[x] = e.sommet[j];
+            e.croix ^= liens(x, e.dessous[x]);
             e.sommet[j] = static_cast<std::int8_t>(x);
             if (e.nombre[j]++ == 0) e.base[j] = static_cast<std::int8_t>(x);
         }
@@ -198,15 +213,7 @@ struct QuatreCoins {
         std::uint64_t a = e.talon | 1ull << e.pioche;   // the waste, and above it the count turned
         a |= static_cast<std::uint64_t>(e.retournee) << 47;
         for (int s = 0; s < 4; ++s) a |= static_cast<std::uint64_t>(e.hauteur[s]) << (48 + 4 * s);
-        // The piles hashed, taken in the order of their bottom cards.
-        std::array<int, piles> ordre = {0, 1, 2, 3, 4};
-        std::sort(ordre.begin(), ordre.end(), [&](int x, int y) { return e.base[x] < e.base[y]; });
-        std::uint64_t b = 0x9e3779b97f4a7c15ull;
-        for (int j : ordre) {
-            b = melanger(b ^ 0xff);
-            for (int c = e.sommet[j]; c >= 0; c = e.dessous[c]) b = melanger(b ^ static_cast<std::uint64_t>(c));
-        }
-        return {a, b};
+        return {a, e.croix};
     }
 
     // The game's own search once the stock is used up (the end check): the turned card anywhere on
@@ -265,4 +272,4 @@ struct QuatreCoins {
 
 }  // namespace
 
-Resultat resoudre_quatre_coins(const Jeu52& jeu, const Budget& budget) { return chercher_en_relances(QuatreCoins{jeu}, budget); }
+Resultat resoudre_quatre_coins(const Jeu52& jeu, const Budget& budget) { return chercher_en_relances(QuatreCoins{jeu}, budget, Relances{0, 150, 1}); }
