@@ -5,9 +5,11 @@
 // played yet, in their first order, the first so many of them on the waste: a mask of the 36 and a
 // count are all a redeal depends on, and they make the walk end.
 //
-// A redeal asks the end question when the game's own search finds no move; the line of play answers
-// it "&Non" and goes on. A waste card is never sent up at once: leaving it changes how the next
-// rounds of three fall.
+// Turning the stock changes nothing else, and nothing else changes the stock: the turns (and a
+// redeal) are made just before the waste card they bring up is played, as part of its move, and the
+// positions in between are never walked. So the end question a redeal asks when the game's own look
+// at the stock finds nothing never comes: that look sees the card about to be played. A waste card
+// is never sent up at once: leaving it changes how the next rounds of three fall.
 #include "solveur/champ_commun.h"
 #include "solveur/relances.h"
 
@@ -72,8 +74,6 @@ struct Champ {
         return l;
     }
 
-    // Turning the stock changes nothing else, and nothing else changes the stock: the turns are
-    // made just before the waste card they bring up is played, as part of its move.
     void coups(const Etat& e, std::vector<Coup>& v) const
     {
         std::size_t apres_fondations;
@@ -113,41 +113,16 @@ struct Champ {
         return {a, cle_attentes(e.t, true)};
     }
 
-    // The game's own search right after a redeal (the waste empty): the reserve card, the waiting
-    // piles' tops, the stock as its rounds of three would bring it up, whole piles.
-    bool coup_reste_apres_redistribution(const Etat& e, int& dernier_conseil) const
-    {
-        const Tableau& t = e.t;
-        const int r = g.carte_reserve(t);
-        if (r >= 0 && trouve_pour(t, r, true)) return true;
-        if (trouve_entre_attentes(t, dernier_conseil)) return true;
-        std::vector<int> dessus;
-        const int fin = restants(e) - 1;
-        for (int k = 2; k < fin; k += 3) dessus.push_back(jeu[debut_pioche + ieme(e.reste, k)]);
-        dessus.push_back(jeu[debut_pioche + ieme(e.reste, fin)]);
-        for (int c : dessus)
-            if (rang_carte(c) == 0 || t.prend(c)) return true;
-        for (int c : dessus) {
-            if (est_roi(c) && g.reserve_finie(t) && t.vide() >= 0) return true;
-            for (int q = 0; q < 4; ++q)
-                if (t.sommet(q) >= 0 && descend_alterne(t.sommet(q), c)) return true;
-        }
-        return trouve_pile_entiere(t);
-    }
-
     std::vector<std::string> script(const std::vector<Coup>& ligne) const
     {
         std::vector<std::string> s = debut_script(jeu, "champ");
         Etat e = depart();
-        int as_places = 0, dernier_conseil = 52;
+        int as_places = 0;
         for (const Coup& c : ligne) {
             if (c.depuis == Depuis::talon) {
                 const int n = restants(e);
                 if (c.redistribuer) {
                     for (int k = e.talon; k < n; k += 3) s.push_back("press left dos 0");
-                    Etat redistribue = e;
-                    redistribue.talon = 0;
-                    if (!coup_reste_apres_redistribution(redistribue, dernier_conseil)) s.push_back("answer non");
                     s.push_back(presser_case(7.1, 4.4));   // the empty stock slot
                 }
                 for (int i = 0; i < c.tours; ++i) s.push_back("press left dos 0");

@@ -267,10 +267,10 @@ struct Generateur {
     }
 };
 
-// The waiting piles in 64 bits: exact while they fit (each pile's bottom card and length, then one
-// bit per card above it for which of the two suits of its colour it is), hashed otherwise (the top
-// bit set). With `canonique` the piles are taken in the order of their bottom cards, so that the
-// same piles in other places are the same position.
+// The waiting piles in 64 bits: exact while they fit (a leading bit, then each pile's bottom card
+// and length and one bit per card above the bottom for which of the two suits of its colour it is),
+// hashed otherwise (the top bit set). With `canonique` the piles are taken in the order of their
+// bottom cards, so that the same piles in other places are the same position.
 inline std::uint64_t cle_attentes(const Tableau& t, bool canonique)
 {
     std::array<int, 4> ordre = {0, 1, 2, 3};
@@ -278,21 +278,21 @@ inline std::uint64_t cle_attentes(const Tableau& t, bool canonique)
         std::sort(ordre.begin(), ordre.end(), [&](int a, int b) {
             return (t.nombre[a] ? t.cartes[a][0] : -1) < (t.nombre[b] ? t.cartes[b][0] : -1);
         });
-    std::uint64_t exacte = 0, hachee = 0x9e3779b97f4a7c15ull;
+    std::uint64_t exacte = 1, hachee = 0x9e3779b97f4a7c15ull;
     int bits = 0;
     for (int p : ordre) {
         const int n = t.nombre[p];
-        exacte = exacte << 10 | static_cast<std::uint64_t>(n ? t.cartes[p][0] + 1 : 0) << 4 | static_cast<std::uint64_t>(n);
+        const std::uint64_t entete = static_cast<std::uint64_t>(n ? t.cartes[p][0] + 1 : 0) << 4 | static_cast<std::uint64_t>(n);
+        exacte = exacte << 10 | entete;
         bits += 10;
-        hachee = melanger(hachee ^ static_cast<std::uint64_t>(n ? t.cartes[p][0] + 1 : 0) << 8 ^ static_cast<std::uint64_t>(n));
+        hachee = melanger(hachee ^ entete);
         for (int i = 1; i < n; ++i) {
-            const int s = couleur_carte(t.cartes[p][i]);
-            if (bits < 63) exacte = exacte << 1 | static_cast<std::uint64_t>(s >= 2);
+            exacte = exacte << 1 | static_cast<std::uint64_t>(couleur_carte(t.cartes[p][i]) >= 2);
             ++bits;
             hachee = melanger(hachee ^ static_cast<std::uint64_t>(t.cartes[p][i]));
         }
     }
-    return bits <= 63 ? exacte : hachee | 1ull << 63;
+    return bits <= 62 ? exacte : hachee | 1ull << 63;
 }
 
 // ---- the move search the games run on their own (the end question, the end of Impossible), as

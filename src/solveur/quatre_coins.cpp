@@ -272,4 +272,4 @@ struct QuatreCoins {
 
 }  // namespace
 
-Resultat resoudre_quatre_coins(const Jeu52& jeu, const Budget& budget) { return chercher_en_relances(QuatreCoins{jeu}, budget, Relances{0, 150, 1}); }
+Resultat resoudre_quatre_coins(const Jeu52& jeu, const Budget& budget) { return chercher_en_relances(QuatreCoins{jeu}, budget, Relances{0.01, 150, 1}); }
