@@ -278,21 +278,24 @@ inline std::uint64_t cle_attentes(const Tableau& t, bool canonique)
         std::sort(ordre.begin(), ordre.end(), [&](int a, int b) {
             return (t.nombre[a] ? t.cartes[a][0] : -1) < (t.nombre[b] ? t.cartes[b][0] : -1);
         });
-    std::uint64_t exacte = 1, hachee = 0x9e3779b97f4a7c15ull;
     int bits = 0;
+    for (int p : ordre) bits += 10 + std::max(t.nombre[p] - 1, 0);
+    if (bits <= 62) {
+        std::uint64_t exacte = 1;
+        for (int p : ordre) {
+            const int n = t.nombre[p];
+            exacte = exacte << 10 | static_cast<std::uint64_t>(n ? t.cartes[p][0] + 1 : 0) << 4 | static_cast<std::uint64_t>(n);
+            for (int i = 1; i < n; ++i) exacte = exacte << 1 | static_cast<std::uint64_t>(couleur_carte(t.cartes[p][i]) >= 2);
+        }
+        return exacte;
+    }
+    std::uint64_t hachee = 0x9e3779b97f4a7c15ull;
     for (int p : ordre) {
         const int n = t.nombre[p];
-        const std::uint64_t entete = static_cast<std::uint64_t>(n ? t.cartes[p][0] + 1 : 0) << 4 | static_cast<std::uint64_t>(n);
-        exacte = exacte << 10 | entete;
-        bits += 10;
-        hachee = melanger(hachee ^ entete);
-        for (int i = 1; i < n; ++i) {
-            exacte = exacte << 1 | static_cast<std::uint64_t>(couleur_carte(t.cartes[p][i]) >= 2);
-            ++bits;
-            hachee = melanger(hachee ^ static_cast<std::uint64_t>(t.cartes[p][i]));
-        }
+        hachee = melanger(hachee ^ static_cast<std::uint64_t>(n ? t.cartes[p][0] + 1 : 0) << 4 ^ static_cast<std::uint64_t>(n));
+        for (int i = 1; i < n; ++i) hachee = melanger(hachee ^ static_cast<std::uint64_t>(t.cartes[p][i]));
     }
-    return bits <= 62 ? exacte : hachee | 1ull << 63;
+    return hachee | 1ull << 63;
 }
 
 // ---- the move search the games run on their own (the end question, the end of Impossible), as

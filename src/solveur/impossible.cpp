@@ -30,6 +30,10 @@ struct Impossible {
         bool retournee = false;          // the last one turned waits on the stock
         std::int8_t dernier_conseil = aucun_conseil;
         bool finie = false;              // the game has ended itself: no move left
+        // Once the stock is used up, what the search after a move's first press will find (the
+        // same for every move: a press that selects a card changes nothing else).
+        bool choix_possible = true;
+        std::int8_t conseil_au_choix = aucun_conseil;
     };
     using Coup = champ_solveur::Coup;
 
@@ -68,11 +72,7 @@ struct Impossible {
     void coups(const Etat& e, std::vector<Coup>& v) const
     {
         if (e.finie) return;
-        if (pioche_finie(e)) {
-            // The move's first press already ends a game with no move left.
-            int d = e.dernier_conseil;
-            if (!coup_reste(e, d)) return;
-        }
+        if (pioche_finie(e) && !e.choix_possible) return;   // the move's first press ends the game
         // The turned card, or the next one with its turn but for the last, and the waste's top.
         Premieres premieres;
         Coup par_tour{Genre::tourner, Depuis::retournee};
@@ -97,8 +97,7 @@ struct Impossible {
 
     Etat jouer(Etat e, const Coup& c) const
     {
-        int d = e.dernier_conseil;
-        if (pioche_finie(e)) coup_reste(e, d);   // after the move's first press
+        int d = pioche_finie(e) ? e.conseil_au_choix : e.dernier_conseil;   // after the move's first press
         if (c.tours) {
             ++e.pioche;
             e.retournee = true;
@@ -121,7 +120,12 @@ struct Impossible {
             g.jouer(e.t, c, premiere);
         }
         }
-        if (pioche_finie(e) && e.t.points() < 52) e.finie = !coup_reste(e, d);   // after its last press
+        if (pioche_finie(e) && e.t.points() < 52) {
+            e.finie = !coup_reste(e, d);   // after its last press
+            int d_choix = d;
+            e.choix_possible = !e.finie && coup_reste(e, d_choix);
+            e.conseil_au_choix = static_cast<std::int8_t>(d_choix);
+        }
         e.dernier_conseil = static_cast<std::int8_t>(d);
         return e;
     }
