@@ -77,7 +77,7 @@ struct Champ {
     void coups(const Etat& e, std::vector<Coup>& v) const
     {
         std::size_t apres_fondations;
-        if (!g.coups(e.t, atteignables(e), true, false, v, apres_fondations)) return;
+        if (!g.coups(e.t, atteignables(e), v, apres_fondations)) return;
         g.retours(e.t, v);
         if (ordre) melanger_coups(v, apres_fondations, ordre);
     }
@@ -108,8 +108,9 @@ struct Champ {
     bool gagne(const Etat& e) const { return points(e) == 52; }
     Cle cle(const Etat& e) const
     {
-        std::uint64_t a = e.reste | static_cast<std::uint64_t>(e.talon) << 36 | static_cast<std::uint64_t>(e.t.reserve) << 42;
-        for (int s = 0; s < 4; ++s) a |= static_cast<std::uint64_t>(e.t.hauteur[s]) << (46 + 4 * s);
+        using u64 = std::uint64_t;
+        u64 a = e.reste | static_cast<u64>(e.talon) << 36 | static_cast<u64>(e.t.reserve) << 42;
+        for (int s = 0; s < 4; ++s) a |= static_cast<u64>(e.t.hauteur[s]) << (46 + 4 * s);
         return {a, cle_attentes(e.t, true)};
     }
 
@@ -138,4 +139,8 @@ struct Champ {
 
 }  // namespace
 
-Resultat resoudre_champ(const Jeu52& jeu, const Budget& budget) { return chercher_en_relances(Champ{jeu}, budget, Relances{0.05, 150, 0.45}); }
+// A first walk in the order above, short walks in shuffled orders, then a last long walk.
+Resultat resoudre_champ(const Jeu52& jeu, const Budget& budget)
+{
+    return chercher_en_relances(Champ{jeu}, budget, Relances{0.05, 150, 0.45});
+}

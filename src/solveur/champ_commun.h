@@ -92,19 +92,19 @@ struct Premieres {
     const Premiere* end() const { return l.data() + n; }
 };
 
-// The moves of the table's own cards, in the order to try them, for the cards of the first stock
-// that may be played (-1: none) with where they come from; a king of them may fill an empty pile
-// once the reserve is used up. `apres_fondations`: where the moves up end in v.
+// The moves, in the order to try them: the table's own cards, and the cards of the first stock
+// that may be played (`premieres`), a king of which may fill an empty pile once the reserve is used
+// up. `apres_fondations`: where the moves up end in v.
 //
-// With `forcer`, a card that is better on its foundation goes there alone:
-// - a card no card will ever be wanted on (`inutile_en_bas`), from anywhere but Champ's waste;
-// - a card that leaves cards under it in a waiting pile (or, with `forcer_premieres`, a card of the
-//   first stock that is no king), when nothing could go onto it now and the card under it on its
-//   foundation will never be wanted back (its own `inutile_en_bas`). A foundation's top can come
-//   back onto the card it left, which still lies there: whatever the card could do below, it can
-//   do once brought back, and brought back for a card to go onto it, it is not sent up again since
-//   that card is there to go onto it.
-// Champ's waste top never goes up at once: leaving it changes how the next rounds of three fall.
+// Unless `fin_surveillee`, a card that is better on its foundation goes there alone:
+// - a card of the reserve or a waiting pile no card will ever be wanted on (`inutile_en_bas`);
+// - a waiting pile's top that leaves cards under it, when nothing could go onto it now and the card
+//   under it on its foundation will never be wanted back (its own `inutile_en_bas`). A
+//   foundation's top can come back onto the card it left, which still lies there: whatever the
+//   card could do below, it can do once brought back, and brought back for a card to go onto it,
+//   it is not sent up again since that card is there to go onto it.
+// A card of the first stock never goes up at once: in Champ, leaving the waste changes how the next
+// rounds of three fall.
 struct Generateur {
     const Jeu52& jeu;
     int taille_reserve;   // 12 or 14
@@ -144,14 +144,14 @@ struct Generateur {
     }
 
     // False when a forced move was given alone.
-    bool coups(const Tableau& t, const Premieres& premieres, bool forcer, bool forcer_premieres, std::vector<Coup>& v,
-               std::size_t& apres_fondations) const
+    bool coups(const Tableau& t, const Premieres& premieres, std::vector<Coup>& v, std::size_t& apres_fondations) const
     {
         const int r = carte_reserve(t);
-        if (forcer) {
+        if (!fin_surveillee) {
             for (int p = 0; p < 4; ++p) {
                 const int c = t.sommet(p);
-                if (c >= 0 && ((t.prend(c) && t.inutile_en_bas(c)) || (t.nombre[p] > 1 && monte_sans_perte(t, c, premieres)))) {
+                if (c >= 0 &&
+                    ((t.prend(c) && t.inutile_en_bas(c)) || (t.nombre[p] > 1 && monte_sans_perte(t, c, premieres)))) {
                     v.push_back({Genre::vers_fondation, Depuis::attente, static_cast<std::int8_t>(p), -1});
                     return false;
                 }
@@ -160,12 +160,6 @@ struct Generateur {
                 v.push_back({Genre::vers_fondation, Depuis::reserve, -1, -1});
                 return false;
             }
-            for (const auto& [c, k] : premieres)
-                if (forcer_premieres &&
-                    ((t.prend(c) && t.inutile_en_bas(c)) || (!est_roi(c) && monte_sans_perte(t, c, premieres)))) {
-                    v.push_back(avec(k, Genre::vers_fondation, -1));
-                    return false;
-                }
         }
         const auto s8 = [](int x) { return static_cast<std::int8_t>(x); };
         // Up to the foundations.
@@ -280,20 +274,23 @@ inline std::uint64_t cle_attentes(const Tableau& t, bool canonique)
         });
     int bits = 0;
     for (int p : ordre) bits += 10 + std::max(t.nombre[p] - 1, 0);
+    using u64 = std::uint64_t;
+    auto entete = [&](int p) {
+        const int n = t.nombre[p];
+        return static_cast<u64>(n ? t.cartes[p][0] + 1 : 0) << 4 | static_cast<u64>(n);
+    };
     if (bits <= 62) {
-        std::uint64_t exacte = 1;
+        u64 exacte = 1;
         for (int p : ordre) {
-            const int n = t.nombre[p];
-            exacte = exacte << 10 | static_cast<std::uint64_t>(n ? t.cartes[p][0] + 1 : 0) << 4 | static_cast<std::uint64_t>(n);
-            for (int i = 1; i < n; ++i) exacte = exacte << 1 | static_cast<std::uint64_t>(couleur_carte(t.cartes[p][i]) >= 2);
+            exacte = exacte << 10 | entete(p);
+            for (int i = 1; i < t.nombre[p]; ++i) exacte = exacte << 1 | static_cast<u64>(couleur_carte(t.cartes[p][i]) >= 2);
         }
         return exacte;
     }
-    std::uint64_t hachee = 0x9e3779b97f4a7c15ull;
+    u64 hachee = 0x9e3779b97f4a7c15ull;
     for (int p : ordre) {
-        const int n = t.nombre[p];
-        hachee = melanger(hachee ^ static_cast<std::uint64_t>(n ? t.cartes[p][0] + 1 : 0) << 4 ^ static_cast<std::uint64_t>(n));
-        for (int i = 1; i < n; ++i) hachee = melanger(hachee ^ static_cast<std::uint64_t>(t.cartes[p][i]));
+        hachee = melanger(hachee ^ entete(p));
+        for (int i = 1; i < t.nombre[p]; ++i) hachee = melanger(hachee ^ static_cast<u64>(t.cartes[p][i]));
     }
     return hachee | 1ull << 63;
 }

@@ -2,15 +2,17 @@
 // stock of 34 (deck positions 18-51) turned one card at a time onto the stock itself, never
 // redealt. The turned card must be played, or thrown onto the waste, before the next is turned; the
 // waste's top card stays playable, so the waste is the turned cards thrown there, in the order they
-// were turned: a mask of the stock.
+// were turned: a mask of the stock. While the stock lasts a turn changes nothing but the stock, so
+// each turn is made as part of the move of the card it brings up, but for the last turn.
 //
 // Once the last card has been turned the game looks for a move at the end of every left press and
 // ends itself when it finds none, as the program plays it (end detection on). That search proposes
 // a top onto another top only when that top is not the one it proposed last (`dernier_conseil`),
 // so it can end a game that still has such a move: the walk plays each move as its two presses, the
-// search after each, and keeps `dernier_conseil` in the position from then on. For the same reason
-// the waiting piles are told apart by their places then, and a card is sent up at once only while
-// the stock lasts.
+// search after each, and keeps `dernier_conseil` in the position from then on. Since that search
+// tells the piles apart by their places and never sees a foundation's top coming back, no move is
+// taken for another here (`Generateur::fin_surveillee`): what looks the same to the rules may not
+// look the same to the search that ends the game.
 #include "solveur/champ_commun.h"
 
 namespace {
@@ -83,7 +85,7 @@ struct Impossible {
             premieres.push_back({jeu[debut_pioche + e.pioche], par_tour});
         if (e.talon) premieres.push_back({sommet_talon(e), Coup{Genre::tourner, Depuis::talon}});
         std::size_t apres_fondations;
-        if (!g.coups(e.t, premieres, false, false, v, apres_fondations)) return;
+        if (!g.coups(e.t, premieres, v, apres_fondations)) return;
         if (e.retournee) {
             v.push_back({Genre::jeter});
         } else if (e.pioche < taille_pioche - 1) {

@@ -36,7 +36,7 @@ std::string presser_case(int s)
 std::string presser_carte(int c) { return "press left carte " + std::to_string(c); }
 
 // A number for each card lying on each card (or at the bottom of a pile): the cross piles, told
-// apart by what lies on what only, are the sum of these numbers for their cards.
+// apart only by what lies on what, hash to the exclusive or of these numbers for their cards.
 struct Liens {
     std::array<std::array<std::uint64_t, 53>, 52> n{};
     Liens()
@@ -61,7 +61,7 @@ struct CoupCoins {
 struct QuatreCoins {
     struct Etat {
         std::array<std::int8_t, 52> dessous{};   // the card under c on its cross pile, -1 at the bottom
-        std::array<std::int8_t, piles> sommet{}, base{}, nombre{};   // -1 for an empty pile
+        std::array<std::int8_t, piles> sommet{}, nombre{};   // the top card, -1 for an empty pile
         std::array<std::int8_t, 4> hauteur{};    // cards on the corner of each suit
         std::uint64_t talon = 0;                 // bit i: stock card i lies on the waste
         std::int8_t pioche = 0;                  // stock cards turned
@@ -115,7 +115,7 @@ struct QuatreCoins {
         Etat e;
         e.dessous.fill(-1);
         for (int j = 0; j < piles; ++j) {
-            e.sommet[j] = e.base[j] = static_cast<std::int8_t>(jeu[1 + j]);
+            e.sommet[j] = static_cast<std::int8_t>(jeu[1 + j]);
             e.nombre[j] = 1;
             e.croix ^= liens(jeu[1 + j], -1);
         }
@@ -185,7 +185,7 @@ struct QuatreCoins {
             const int j = c.source;
             e.croix ^= liens(x, e.dessous[x]);
             e.sommet[j] = e.dessous[x];
-            if (--e.nombre[j] == 0) e.base[j] = -1;
+            --e.nombre[j];
             break;
         }
         case Depuis::talon: e.talon &= ~(1ull << (63 - __builtin_clzll(e.talon))); break;
@@ -200,7 +200,7 @@ struct QuatreCoins {
             e.dessous[x] = e.sommet[j];
             e.croix ^= liens(x, e.dessous[x]);
             e.sommet[j] = static_cast<std::int8_t>(x);
-            if (e.nombre[j]++ == 0) e.base[j] = static_cast<std::int8_t>(x);
+            ++e.nombre[j];
         }
         }
         return e;
@@ -272,4 +272,8 @@ struct QuatreCoins {
 
 }  // namespace
 
-Resultat resoudre_quatre_coins(const Jeu52& jeu, const Budget& budget) { return chercher_en_relances(QuatreCoins{jeu}, budget, Relances{0.01, 150, 1}); }
+// A first short walk in the order above, then short walks in shuffled orders for the whole budget.
+Resultat resoudre_quatre_coins(const Jeu52& jeu, const Budget& budget)
+{
+    return chercher_en_relances(QuatreCoins{jeu}, budget, Relances{0.01, 150, 1});
+}
