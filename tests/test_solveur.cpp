@@ -16,7 +16,6 @@ Budget large() { return Budget{50'000'000, 120}; }
 // A line of play through the replay engine, as the window would play it.
 struct Rejoue {
     std::string trace;
-    int points = 0;
     std::size_t reponses_restees = 0;   // "answer" lines no question took
 };
 Rejoue rejouer_ligne(const Resultat& r)
@@ -25,7 +24,7 @@ Rejoue rejouer_ligne(const Resultat& r)
     MoteurRejeu m(trace);
     for (const std::string& l : r.gain) m.jouer(l);   // throws when the replay stops
     m.finir();
-    return {trace.str(), m.table().compte_points, m.reponses_en_attente()};
+    return {trace.str(), m.reponses_en_attente()};
 }
 bool victoire(const Rejoue& r)
 {
