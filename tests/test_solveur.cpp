@@ -3,13 +3,72 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 
 #include "fake_plateforme.h"
+#include "rejeu.h"
 #include "solveur/solveur.h"
 
 namespace {
 
 Budget large() { return Budget{50'000'000, 120}; }
+
+// A line of play through the replay engine, as the window would play it.
+struct Rejoue {
+    std::string trace;
+    std::size_t reponses_restees = 0;   // "answer" lines no question took
+};
+Rejoue rejouer_ligne(const Resultat& r)
+{
+    std::ostringstream trace;
+    MoteurRejeu m(trace);
+    for (const std::string& l : r.gain) m.jouer(l);   // throws when the replay stops
+    m.finir();
+    return {trace.str(), m.reponses_en_attente()};
+}
+bool victoire(const Rejoue& r)
+{
+    return r.trace.find("|  | Bravo!") != std::string::npos || r.trace.find("|  | Exceptionnel!") != std::string::npos;
+}
+
+// The deck the program's shuffle deals from the replay's generator after `seed N`.
+Jeu52 jeu_de_la_graine(int n)
+{
+    std::ostringstream trace;
+    MoteurRejeu m(trace);
+    m.jouer("seed " + std::to_string(n));
+    m.jouer("menu quatre_coins");
+    return m.table().jeu;
+}
+
+// Cards in the order of a foundation sequence, turned three at a time from Champ's stock so that
+// each turn brings them up in that order: each three reversed.
+std::vector<int> par_trois(const std::vector<int>& ordre)
+{
+    std::vector<int> v;
+    for (std::size_t i = 0; i < ordre.size(); i += 3)
+        for (std::size_t j = std::min(i + 3, ordre.size()); j > i; --j) v.push_back(ordre[j - 1]);
+    return v;
+}
+std::vector<int> suite(int premier, int dernier)
+{
+    std::vector<int> v;
+    for (int c = premier; c <= dernier; ++c) v.push_back(c);
+    return v;
+}
+std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+Jeu52 jeu_de(const std::vector<int>& v)
+{
+    Jeu52 j{};
+    EXPECT_EQ(v.size(), 52u);
+    std::copy(v.begin(), v.begin() + std::min<std::size_t>(52, v.size()), j.begin());
+    return j;
+}
+const std::vector<int> rois = {12, 25, 38, 51};
 
 }  // namespace
 
@@ -47,10 +106,105 @@ TEST(Solveur, PyramidePerdueParSonSommet)
     EXPECT_LT(r.meilleur, 52);
 }
 
+// Champ with the kings on the waiting piles, the clubs ace to queen in the reserve, and the stock
+// bringing up the diamonds, the hearts and the spades in their order at each turn: every move puts a
+// card up, 52 moves.
+TEST(Solveur, ChampGagneeSansDetour)
+{
+    const Jeu52 jeu = jeu_de(rois + suite(0, 11) + par_trois(suite(13, 24) + suite(26, 37) + suite(39, 50)));
+    const Resultat r = resoudre_champ(jeu, large());
+    ASSERT_EQ(r.issue, Issue::gagnee);
+    EXPECT_EQ(r.coups, 52);
+    const Rejoue rejoue = rejouer_ligne(r);
+    EXPECT_TRUE(victoire(rejoue)) << rejoue.trace;
+}
+
+// The same, but the stock's first round of three can only put the ace of diamonds up: its two lies
+// first in the stock, and every card the turns bring up after the ace (three cards further each
+// time) waits for a card under it. Once the waste is dealt back into the stock without the ace, the
+// rounds of three fall one card earlier and bring everything up in order.
+TEST(Solveur, ChampGagneeParUneRedistribution)
+{
+    // In the order they go up after the ace: no ace and no queen (which could go onto a king) lies
+    // where the first round brings a card up.
+    const std::vector<int> apres_as = suite(14, 22) + std::vector<int>{26, 23, 24} + suite(27, 35) +
+                                      std::vector<int>{39, 36, 37} + suite(40, 50);
+    std::vector<int> pioche = par_trois(apres_as);
+    pioche.insert(pioche.begin() + 5, 13);   // the ace of diamonds, on top after the second turn
+    const Resultat r = resoudre_champ(jeu_de(rois + suite(0, 11) + pioche), large());
+    ASSERT_EQ(r.issue, Issue::gagnee);
+    EXPECT_NE(std::find(r.gain.begin(), r.gain.end(), "press left table 42.60 52.40"), r.gain.end())
+        << "no press on the empty stock slot";
+    const Rejoue rejoue = rejouer_ligne(r);
+    EXPECT_TRUE(victoire(rejoue)) << rejoue.trace;
+}
+
+// Champ and Impossible with the four twos on the waiting piles, a five showing on the reserve and
+// the aces hidden in the reserve under it: only an ace goes onto a two, so nothing ever moves
+// (Impossible turns and throws its whole stock onto the waste, and then ends itself).
+TEST(Solveur, ChampEtImpossiblePerduesDesLeDepart)
+{
+    const Jeu52 jeu = jeu_par_positions({{0, 1}, {1, 14}, {2, 27}, {3, 40}, {4, 4}, {5, 0}, {6, 13}, {7, 26}, {8, 39}});
+    for (int k : {4, 8}) {
+        const Resultat r = resoudre(k, jeu, large());
+        EXPECT_EQ(r.issue, Issue::perdue) << "jeu " << k;
+        EXPECT_EQ(r.meilleur, 0) << "jeu " << k;
+    }
+    EXPECT_EQ(resoudre_champ(jeu, large()).etats, 1u);
+}
+
+// Impossible with the kings on the waiting piles, the clubs and the ace and two of diamonds in the
+// reserve and the stock in the order the cards go up: each reserve card goes up, each stock card
+// as it is turned (the turn and the card's move making one move, but for the last card), the kings
+// after their queens. The game's own end search after the last turn finds the queen of spades.
+TEST(Solveur, ImpossibleGagneeSansDetour)
+{
+    const Resultat r = resoudre_impossible(
+        jeu_de(rois + suite(0, 11) + std::vector<int>{13, 14} + suite(15, 24) + suite(26, 37) + suite(39, 50)), large());
+    ASSERT_EQ(r.issue, Issue::gagnee);
+    EXPECT_EQ(r.coups, 53);
+    const Rejoue rejoue = rejouer_ligne(r);
+    EXPECT_TRUE(victoire(rejoue)) << rejoue.trace;
+}
+
+// Quatre coins from the ace of clubs, the kings and the queen of spades on the cross, the stock in
+// the order the cards go up: 46 turns, each turned card onto its corner (an ace opening the next
+// empty corner), the kings and the queen from the cross once their suits reach them.
+TEST(Solveur, QuatreCoinsGagneeSansDetour)
+{
+    const Resultat r = resoudre_quatre_coins(
+        jeu_de(std::vector<int>{0} + rois + std::vector<int>{50} + suite(1, 11) + suite(13, 24) + suite(26, 37) +
+               suite(39, 49)),
+        large());
+    ASSERT_EQ(r.issue, Issue::gagnee);
+    EXPECT_EQ(r.coups, 97);
+    const Rejoue rejoue = rejouer_ligne(r);
+    EXPECT_TRUE(victoire(rejoue)) << rejoue.trace;
+}
+
+// Once Quatre coins' stock is used up the game asks its end question after a move whenever its
+// own search finds nothing, though a top of the cross may still go onto another: the line of play
+// answers "&Non" exactly where it is asked, and goes on to the win.
+TEST(Solveur, QuatreCoinsRepondNonALaQuestionDeFin)
+{
+    const Resultat r = resoudre_quatre_coins(jeu_de_la_graine(1), Budget{});
+    ASSERT_EQ(r.issue, Issue::gagnee);
+    const auto reponses = std::count(r.gain.begin(), r.gain.end(), "answer non");
+    EXPECT_GT(reponses, 0);
+    const Rejoue rejoue = rejouer_ligne(r);
+    EXPECT_TRUE(victoire(rejoue)) << rejoue.trace;
+    EXPECT_EQ(rejoue.reponses_restees, 0u);
+    std::size_t demandees = 0;
+    for (std::size_t i = rejoue.trace.find("oui/non -> non"); i != std::string::npos;
+         i = rejoue.trace.find("oui/non -> non", i + 1))
+        ++demandees;
+    EXPECT_EQ(demandees, static_cast<std::size_t>(reponses));
+}
+
 TEST(Solveur, UnBudgetTropPetitNeDecidePas)
 {
     const Jeu52 jeu = jeu_par_positions({});
-    for (int k : {1, 2, 3, 6, 7}) {
+    for (int k = 1; k <= 8; ++k) {
         const Resultat r = resoudre(k, jeu, Budget{10, 60});
         EXPECT_EQ(r.issue, Issue::inconnue) << "jeu " << k;
         EXPECT_LE(r.etats, 10u);

@@ -7,7 +7,7 @@ std::vector<std::string> debut_script(const Jeu52& jeu, const char* menu)
     return {deck, std::string("menu ") + menu};
 }
 
-bool jeu_connu(int k) { return k == 1 || k == 2 || k == 3 || k == 6 || k == 7; }
+bool jeu_connu(int k) { return k >= 1 && k <= 8; }
 
 Resultat resoudre(int k, const Jeu52& jeu, const Budget& budget, std::uint64_t graine)
 {
@@ -15,8 +15,11 @@ Resultat resoudre(int k, const Jeu52& jeu, const Budget& budget, std::uint64_t g
     case 1: return resoudre_pyramide(jeu, budget);
     case 2: return resoudre_golf(jeu, budget);
     case 3: return resoudre_solitaire(jeu, budget);
+    case 4: return resoudre_champ(jeu, budget);
+    case 5: return resoudre_quatre_coins(jeu, budget);
     case 6: return resoudre_calcul(jeu, budget);
     case 7: return resoudre_trois_tirages(jeu, budget, graine);
+    case 8: return resoudre_impossible(jeu, budget);
     default: return {};
     }
 }

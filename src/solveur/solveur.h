@@ -27,3 +27,6 @@ Resultat resoudre_golf(const Jeu52& jeu, const Budget& budget);
 Resultat resoudre_solitaire(const Jeu52& jeu, const Budget& budget);
 Resultat resoudre_calcul(const Jeu52& jeu, const Budget& budget);
 Resultat resoudre_trois_tirages(const Jeu52& jeu, const Budget& budget, std::uint64_t graine = 1);
+Resultat resoudre_champ(const Jeu52& jeu, const Budget& budget);
+Resultat resoudre_quatre_coins(const Jeu52& jeu, const Budget& budget);
+Resultat resoudre_impossible(const Jeu52& jeu, const Budget& budget);

@@ -1,0 +1,146 @@
+// Champ: the table of champ_commun.h with a reserve of twelve (deck positions 4-15) and a stock of
+// 36 (deck positions 16-51) turned three at a time onto the waste, whose top card may be played;
+// once the stock is empty a press on its slot deals the waste back into it, in the order it was
+// turned, as often as wanted. The stock and the waste together are thus always the stock cards not
+// played yet, in their first order, the first so many of them on the waste: a mask of the 36 and a
+// count are all a redeal depends on, and they make the walk end.
+//
+// Turning the stock changes nothing else, and nothing else changes the stock: the turns (and a
+// redeal) are made just before the waste card they bring up is played, as part of its move, and the
+// positions in between are never walked. So the end question a redeal asks when the game's own look
+// at the stock finds nothing never comes: that look sees the card about to be played. A waste card
+// is never sent up at once: leaving it changes how the next rounds of three fall.
+#include "solveur/champ_commun.h"
+#include "solveur/relances.h"
+
+namespace {
+
+using namespace champ_solveur;
+
+constexpr int taille_reserve = 12;
+constexpr int debut_pioche = 16;
+constexpr int taille_pioche = 36;
+
+// The i-th set bit of m (i from 0), or -1.
+int ieme(std::uint64_t m, int i)
+{
+    for (; m; m &= m - 1)
+        if (i-- == 0) return __builtin_ctzll(m);
+    return -1;
+}
+
+struct Champ {
+    struct Etat {
+        Tableau t;
+        std::uint64_t reste = (1ull << taille_pioche) - 1;   // bit i: stock card i not played yet
+        std::int8_t talon = 0;                                // how many of them lie on the waste
+    };
+    using Coup = champ_solveur::Coup;
+
+    const Jeu52& jeu;
+    Generateur g{jeu, taille_reserve};
+    mutable std::uint64_t ordre = 0;   // 0: the order below; else a shuffle of it
+
+    static int restants(const Etat& e) { return __builtin_popcountll(e.reste); }
+    int sommet_talon(const Etat& e) const { return e.talon ? jeu[debut_pioche + ieme(e.reste, e.talon - 1)] : -1; }
+
+    Etat depart() const
+    {
+        Etat e;
+        for (int p = 0; p < 4; ++p) e.t.poser(p, jeu[p]);
+        return e;
+    }
+
+    // The waste cards that turns of the stock, and a redeal, can bring to the top: each once, by
+    // the fewest presses.
+    Premieres atteignables(const Etat& e) const
+    {
+        Premieres l;
+        std::array<int, taille_pioche> cartes{};   // the stock and the waste, in turning order
+        int n = 0;
+        for (std::uint64_t m = e.reste; m; m &= m - 1) cartes[n++] = jeu[debut_pioche + __builtin_ctzll(m)];
+        std::uint64_t atteints = 0;
+        auto ajouter = [&](int k, int tours, bool redistribuer) {
+            if (k == 0 || (atteints >> k & 1)) return;
+            atteints |= 1ull << k;
+            Coup c{Genre::tourner, Depuis::talon};
+            c.tours = static_cast<std::int8_t>(tours);
+            c.redistribuer = redistribuer;
+            l.push_back({cartes[k - 1], c});
+        };
+        ajouter(e.talon, 0, false);
+        for (int k = e.talon, tours = 1; k < n; ++tours) ajouter(k = std::min(k + 3, n), tours, false);
+        for (int k = 0, tours = 1; k < n; ++tours) ajouter(k = std::min(k + 3, n), tours, true);
+        return l;
+    }
+
+    void coups(const Etat& e, std::vector<Coup>& v) const
+    {
+        std::size_t apres_fondations;
+        if (!g.coups(e.t, atteignables(e), v, apres_fondations)) return;
+        g.retours(e.t, v);
+        if (ordre) melanger_coups(v, apres_fondations, ordre);
+    }
+
+    // The waste as it lies once the move's turns are made.
+    Etat tourne(Etat e, const Coup& c) const
+    {
+        if (c.redistribuer) e.talon = 0;
+        e.talon = static_cast<std::int8_t>(std::min(e.talon + 3 * c.tours, restants(e)));
+        return e;
+    }
+
+    Etat jouer(Etat e, const Coup& c) const
+    {
+        int premiere = -1;
+        if (c.depuis == Depuis::talon) {
+            e = tourne(e, c);
+            const int i = ieme(e.reste, e.talon - 1);
+            premiere = jeu[debut_pioche + i];
+            e.reste &= ~(1ull << i);
+            --e.talon;
+        }
+        g.jouer(e.t, c, premiere);
+        return e;
+    }
+
+    int points(const Etat& e) const { return e.t.points(); }
+    bool gagne(const Etat& e) const { return points(e) == 52; }
+    Cle cle(const Etat& e) const
+    {
+        using u64 = std::uint64_t;
+        u64 a = e.reste | static_cast<u64>(e.talon) << 36 | static_cast<u64>(e.t.reserve) << 42;
+        for (int s = 0; s < 4; ++s) a |= static_cast<u64>(e.t.hauteur[s]) << (46 + 4 * s);
+        return {a, cle_attentes(e.t, true)};
+    }
+
+    std::vector<std::string> script(const std::vector<Coup>& ligne) const
+    {
+        std::vector<std::string> s = debut_script(jeu, "champ");
+        Etat e = depart();
+        int as_places = 0;
+        for (const Coup& c : ligne) {
+            if (c.depuis == Depuis::talon) {
+                const int n = restants(e);
+                if (c.redistribuer) {
+                    for (int k = e.talon; k < n; k += 3) s.push_back("press left dos 0");
+                    s.push_back(presser_case(7.1, 4.4));   // the empty stock slot
+                }
+                for (int i = 0; i < c.tours; ++i) s.push_back("press left dos 0");
+            }
+            const Etat avant = c.depuis == Depuis::talon ? tourne(e, c) : e;
+            presses(g, avant.t, c, sommet_talon(avant), as_places, s);
+            if (c.genre == Genre::vers_fondation && rang_carte(g.carte(avant.t, c, sommet_talon(avant))) == 0) ++as_places;
+            e = jouer(e, c);
+        }
+        return s;
+    }
+};
+
+}  // namespace
+
+// A first walk in the order above, short walks in shuffled orders, then a last long walk.
+Resultat resoudre_champ(const Jeu52& jeu, const Budget& budget)
+{
+    return chercher_en_relances(Champ{jeu}, budget, Relances{0.05, 150, 0.45});
+}

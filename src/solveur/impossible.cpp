@@ -1,0 +1,179 @@
+// Impossible: the table of champ_commun.h with a reserve of fourteen (deck positions 4-17) and a
+// stock of 34 (deck positions 18-51) turned one card at a time onto the stock itself, never
+// redealt. The turned card must be played, or thrown onto the waste, before the next is turned; the
+// waste's top card stays playable, so the waste is the turned cards thrown there, in the order they
+// were turned: a mask of the stock. While the stock lasts a turn changes nothing but the stock, so
+// each turn is made as part of the move of the card it brings up, but for the last turn.
+//
+// Once the last card has been turned the game looks for a move at the end of every left press and
+// ends itself when it finds none, as the program plays it (end detection on). That search proposes
+// a top onto another top only when that top is not the one it proposed last (`dernier_conseil`),
+// so it can end a game that still has such a move: the walk plays each move as its two presses, the
+// search after each, and keeps `dernier_conseil` in the position from then on. Since that search
+// tells the piles apart by their places and never sees a foundation's top coming back, no move is
+// taken for another here (`Generateur::fin_surveillee`): what looks the same to the rules may not
+// look the same to the search that ends the game.
+#include "solveur/champ_commun.h"
+
+namespace {
+
+using namespace champ_solveur;
+
+constexpr int taille_reserve = 14;
+constexpr int debut_pioche = 18;
+constexpr int taille_pioche = 34;
+constexpr int aucun_conseil = 52;
+
+struct Impossible {
+    struct Etat {
+        Tableau t;
+        std::uint64_t talon = 0;         // bit i: stock card i lies on the waste
+        std::int8_t pioche = 0;          // stock cards turned
+        bool retournee = false;          // the last one turned waits on the stock
+        std::int8_t dernier_conseil = aucun_conseil;
+        bool finie = false;              // the game has ended itself: no move left
+        // Once the stock is used up, what the search after a move's first press will find (the
+        // same for every move: a press that selects a card changes nothing else).
+        bool choix_possible = true;
+        std::int8_t conseil_au_choix = aucun_conseil;
+    };
+    using Coup = champ_solveur::Coup;
+
+    const Jeu52& jeu;
+    Generateur g{jeu, taille_reserve, true};
+
+    static bool pioche_finie(const Etat& e) { return e.pioche == taille_pioche; }
+    int carte_retournee(const Etat& e) const { return e.retournee ? jeu[debut_pioche + e.pioche - 1] : -1; }
+    int sommet_talon(const Etat& e) const
+    {
+        return e.talon ? jeu[debut_pioche + 63 - __builtin_clzll(e.talon)] : -1;
+    }
+
+    Etat depart() const
+    {
+        Etat e;
+        for (int p = 0; p < 4; ++p) e.t.poser(p, jeu[p]);
+        return e;
+    }
+
+    // The game's own search for a move: the reserve card, the turned card (an empty pile only for a
+    // king once the reserve is used up), the tops, the waste's top, whole piles.
+    bool coup_reste(const Etat& e, int& dernier_conseil) const
+    {
+        const Tableau& t = e.t;
+        const int r = g.carte_reserve(t);
+        if (r >= 0 && trouve_pour(t, r, true)) return true;
+        const int x = carte_retournee(e);
+        if (x >= 0 && trouve_pour(t, x, est_roi(x) && g.reserve_finie(t))) return true;
+        if (trouve_entre_attentes(t, dernier_conseil)) return true;
+        const int w = sommet_talon(e);
+        if (w >= 0 && trouve_pour(t, w, est_roi(w) && g.reserve_finie(t))) return true;
+        return trouve_pile_entiere(t);
+    }
+
+    void coups(const Etat& e, std::vector<Coup>& v) const
+    {
+        if (e.finie) return;
+        if (pioche_finie(e) && !e.choix_possible) return;   // the move's first press ends the game
+        // The turned card, or the next one with its turn but for the last, and the waste's top.
+        Premieres premieres;
+        Coup par_tour{Genre::tourner, Depuis::retournee};
+        par_tour.tours = 1;
+        if (e.retournee)
+            premieres.push_back({carte_retournee(e), Coup{Genre::tourner, Depuis::retournee}});
+        else if (e.pioche < taille_pioche - 1)
+            premieres.push_back({jeu[debut_pioche + e.pioche], par_tour});
+        if (e.talon) premieres.push_back({sommet_talon(e), Coup{Genre::tourner, Depuis::talon}});
+        std::size_t apres_fondations;
+        if (!g.coups(e.t, premieres, v, apres_fondations)) return;
+        if (e.retournee) {
+            v.push_back({Genre::jeter});
+        } else if (e.pioche < taille_pioche - 1) {
+            par_tour.genre = Genre::jeter;
+            v.push_back(par_tour);
+        } else if (e.pioche == taille_pioche - 1) {
+            v.push_back({Genre::tourner});
+        }
+        g.retours(e.t, v);
+    }
+
+    Etat jouer(Etat e, const Coup& c) const
+    {
+        int d = pioche_finie(e) ? e.conseil_au_choix : e.dernier_conseil;   // after the move's first press
+        if (c.tours) {
+            ++e.pioche;
+            e.retournee = true;
+        }
+        switch (c.genre) {
+        case Genre::tourner:
+            ++e.pioche;
+            e.retournee = true;
+            break;
+        case Genre::jeter:
+            e.talon |= 1ull << (e.pioche - 1);
+            e.retournee = false;
+            break;
+        default: {
+            const int premiere = c.depuis == Depuis::retournee ? carte_retournee(e)
+                                 : c.depuis == Depuis::talon    ? sommet_talon(e)
+                                                                : -1;
+            if (c.depuis == Depuis::retournee) e.retournee = false;
+            if (c.depuis == Depuis::talon) e.talon &= ~(1ull << (63 - __builtin_clzll(e.talon)));
+            g.jouer(e.t, c, premiere);
+        }
+        }
+        if (pioche_finie(e) && e.t.points() < 52) {
+            e.finie = !coup_reste(e, d);   // after its last press
+            int d_choix = d;
+            e.choix_possible = !e.finie && coup_reste(e, d_choix);
+            e.conseil_au_choix = static_cast<std::int8_t>(d_choix);
+        }
+        e.dernier_conseil = static_cast<std::int8_t>(d);
+        return e;
+    }
+
+    int points(const Etat& e) const { return e.t.points(); }
+    bool gagne(const Etat& e) const { return points(e) == 52; }
+    Cle cle(const Etat& e) const
+    {
+        std::uint64_t a = e.talon | 1ull << e.pioche;   // the waste, and above it the count turned
+        a |= static_cast<std::uint64_t>(e.retournee) << 35 | static_cast<std::uint64_t>(e.t.reserve) << 36;
+        for (int s = 0; s < 4; ++s) a |= static_cast<std::uint64_t>(e.t.hauteur[s]) << (40 + 4 * s);
+        a |= static_cast<std::uint64_t>(e.finie) << 56 | static_cast<std::uint64_t>(e.dernier_conseil) << 57;
+        return {a, cle_attentes(e.t, false)};
+    }
+
+    std::vector<std::string> script(const std::vector<Coup>& ligne) const
+    {
+        std::vector<std::string> s = debut_script(jeu, "impossible");
+        Etat e = depart();
+        int as_places = 0;
+        for (const Coup& c : ligne) {
+            Etat avant = e;
+            if (c.tours || c.genre == Genre::tourner) {
+                s.push_back("press left dos 0");
+                ++avant.pioche;
+                avant.retournee = true;
+            }
+            switch (c.genre) {
+            case Genre::tourner: break;
+            case Genre::jeter:
+                s.push_back(presser_carte(carte_retournee(avant)));
+                // Onto the waste's top card, or its empty slot.
+                s.push_back(avant.talon ? presser_carte(sommet_talon(avant)) : presser_case(113.6, 4.4));
+                break;
+            default: {
+                const int premiere = c.depuis == Depuis::retournee ? carte_retournee(avant) : sommet_talon(avant);
+                presses(g, avant.t, c, premiere, as_places, s);
+                if (c.genre == Genre::vers_fondation && rang_carte(g.carte(avant.t, c, premiere)) == 0) ++as_places;
+            }
+            }
+            e = jouer(e, c);
+        }
+        return s;
+    }
+};
+
+}  // namespace
+
+Resultat resoudre_impossible(const Jeu52& jeu, const Budget& budget) { return chercher(Impossible{jeu}, budget); }

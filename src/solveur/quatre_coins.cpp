@@ -1,0 +1,279 @@
+// Quatre coins: deck position 0 opens the top-left corner and fixes the base rank; each corner is
+// built up by suit from its base card, the king followed by the ace, so a corner is only its suit's
+// count. Deck positions 1-5 start the five cross piles, built down whatever the suits (every king on
+// every ace), whose tops alone move: onto a corner, onto another top, into an empty cross pile.
+// The stock, deck positions 6-51, is turned one card at a time; the turned card must be played or
+// laid on the waste before the next is turned, and the waste's top card stays playable: the waste
+// is the turned cards laid there, in the order they were turned (a mask of the stock).
+//
+// A cross pile is kept as links, each card to the card under it. The piles are alike, and so are
+// the corners a base card may open: a position is the same whatever pile or corner holds what.
+// Once the stock is used up a move may ask the end question (the game's own search finds nothing
+// left); the line of play answers it "&Non" and goes on.
+#include <cstdio>
+
+#include "core/cartes.h"
+#include "solveur/relances.h"
+#include "solveur/solveur.h"
+
+namespace {
+
+constexpr int piles = 5;
+constexpr int debut_pioche = 6;
+constexpr int taille_pioche = 46;
+
+// The replay's table (575 x 440, cards 71 x 96): the stock at (23, 55), the waste 92.3 further
+// right, the grid's slot at row r and column c at (275.05 + 78.1 c, 55 + 105.6 r).
+constexpr int cases_croix[piles] = {3, 5, 6, 7, 9};
+constexpr int cases_coins[4] = {2, 4, 10, 8};   // the corners in the order the game opens them
+std::string presser_case(int s)
+{
+    const double x = s == 1 ? 115.3 : 275.05 + 78.1 * ((s - 2) % 3), y = s == 1 ? 55 : 55 + 105.6 * ((s - 2) / 3);
+    char l[64];
+    std::snprintf(l, sizeof l, "press left table %.2f %.2f", x + 35.5, y + 48);
+    return l;
+}
+std::string presser_carte(int c) { return "press left carte " + std::to_string(c); }
+
+// A number for each card lying on each card (or at the bottom of a pile): the cross piles, told
+// apart only by what lies on what, hash to the exclusive or of these numbers for their cards.
+struct Liens {
+    std::array<std::array<std::uint64_t, 53>, 52> n{};
+    Liens()
+    {
+        std::uint64_t x = 0x5eed;
+        for (auto& l : n)
+            for (auto& v : l) v = melanger(x += 0x9e3779b97f4a7c15ull);
+    }
+    std::uint64_t operator()(int c, int dessous) const { return n[c][dessous + 1]; }
+};
+const Liens liens;
+
+enum class Genre : std::int8_t { tourner, vers_coin, sur_croix, croix_vide, sur_talon };
+enum class Depuis : std::int8_t { rien, croix, talon, retournee };
+struct CoupCoins {
+    Genre genre = Genre::tourner;
+    Depuis depuis = Depuis::rien;
+    std::int8_t source = -1;   // the cross pile
+    std::int8_t cible = -1;    // the cross pile
+};
+
+struct QuatreCoins {
+    struct Etat {
+        std::array<std::int8_t, 52> dessous{};   // the card under c on its cross pile, -1 at the bottom
+        std::array<std::int8_t, piles> sommet{}, nombre{};   // the top card, -1 for an empty pile
+        std::array<std::int8_t, 4> hauteur{};    // cards on the corner of each suit
+        std::uint64_t talon = 0;                 // bit i: stock card i lies on the waste
+        std::int8_t pioche = 0;                  // stock cards turned
+        bool retournee = false;                  // the last one turned waits to be played
+        std::uint64_t croix = 0;                 // the cross piles' number (`Liens`)
+    };
+    using Coup = CoupCoins;
+
+    const Jeu52& jeu;
+    int rang_base = rang_carte(jeu[0]);
+    mutable std::uint64_t ordre = 0;   // 0: the order below; else a shuffle of it
+
+    // Card c goes on its suit's corner (its base card onto an empty one).
+    bool prend(const Etat& e, int c) const
+    {
+        const int h = e.hauteur[couleur_carte(c)];
+        return h < 13 && rang_carte(c) == (rang_base + h) % 13;
+    }
+    // c onto the cross top u: one rank lower, a king on an ace.
+    static bool va_sur(int c, int u) { return rang_carte(c) == (rang_carte(u) + 12) % 13; }
+    bool chez_soi(const Etat& e, int c) const { return (rang_carte(c) - rang_base + 13) % 13 < e.hauteur[couleur_carte(c)]; }
+    // c on its corner can never be wanted on the cross: the four cards that could lie on it are on
+    // their corners already (a base card never: the rank under it closes every corner).
+    bool inutile_en_bas(const Etat& e, int c) const
+    {
+        const int r = (rang_carte(c) + 12) % 13;
+        for (int s = 0; s < 4; ++s)
+            if (!chez_soi(e, 13 * s + r)) return false;
+        return true;
+    }
+    int carte_retournee(const Etat& e) const { return e.retournee ? jeu[debut_pioche + e.pioche - 1] : -1; }
+    int sommet_talon(const Etat& e) const { return e.talon ? jeu[debut_pioche + 63 - __builtin_clzll(e.talon)] : -1; }
+    static int vide(const Etat& e)
+    {
+        for (int j = 0; j < piles; ++j)
+            if (e.sommet[j] < 0) return j;
+        return -1;
+    }
+    int carte(const Etat& e, const Coup& c) const
+    {
+        switch (c.depuis) {
+        case Depuis::croix: return e.sommet[c.source];
+        case Depuis::talon: return sommet_talon(e);
+        case Depuis::retournee: return carte_retournee(e);
+        default: return -1;
+        }
+    }
+
+    Etat depart() const
+    {
+        Etat e;
+        e.dessous.fill(-1);
+        for (int j = 0; j < piles; ++j) {
+            e.sommet[j] = static_cast<std::int8_t>(jeu[1 + j]);
+            e.nombre[j] = 1;
+            e.croix ^= liens(jeu[1 + j], -1);
+        }
+        e.hauteur[couleur_carte(jeu[0])] = 1;
+        return e;
+    }
+
+    void coups(const Etat& e, std::vector<Coup>& v) const
+    {
+        const auto s8 = [](int x) { return static_cast<std::int8_t>(x); };
+        // The free cards: the cross tops, the turned card, the waste's top.
+        std::array<std::pair<int, Coup>, piles + 2> libres;
+        int n = 0;
+        for (int j = 0; j < piles; ++j)
+            if (e.sommet[j] >= 0) libres[n++] = {e.sommet[j], Coup{Genre::vers_coin, Depuis::croix, s8(j), -1}};
+        if (e.retournee) libres[n++] = {carte_retournee(e), Coup{Genre::vers_coin, Depuis::retournee}};
+        if (e.talon) libres[n++] = {sommet_talon(e), Coup{Genre::vers_coin, Depuis::talon}};
+
+        for (int i = 0; i < n; ++i)
+            if (prend(e, libres[i].first) && inutile_en_bas(e, libres[i].first)) {
+                v.push_back(libres[i].second);
+                return;
+            }
+        for (int i = 0; i < n; ++i)
+            if (prend(e, libres[i].first)) v.push_back(libres[i].second);
+        const std::size_t apres_coins = v.size();
+        const int j_vide = vide(e);
+        auto placer = [&](int i) {
+            const int c = libres[i].first;
+            Coup k = libres[i].second;
+            for (int j = 0; j < piles; ++j) {
+                if (e.sommet[j] < 0 || (k.depuis == Depuis::croix && k.source == j) || !va_sur(c, e.sommet[j])) continue;
+                k.genre = Genre::sur_croix;
+                k.cible = s8(j);
+                v.push_back(k);
+            }
+            // Into an empty pile (any one: they are alike), unless the card is alone on its own.
+            if (j_vide >= 0 && !(k.depuis == Depuis::croix && e.nombre[k.source] == 1)) {
+                k.genre = Genre::croix_vide;
+                k.cible = s8(j_vide);
+                v.push_back(k);
+            }
+        };
+        // The turned card and the waste's top onto the cross, then the stock, then the cross's own
+        // tops from pile to pile.
+        for (int i = 0; i < n; ++i)
+            if (libres[i].second.depuis != Depuis::croix) placer(i);
+        if (e.retournee)
+            v.push_back({Genre::sur_talon, Depuis::retournee});
+        else if (e.pioche < taille_pioche)
+            v.push_back({Genre::tourner});
+        for (int i = 0; i < n; ++i)
+            if (libres[i].second.depuis == Depuis::croix) placer(i);
+        if (ordre) melanger_coups(v, apres_coins, ordre);
+    }
+
+    Etat jouer(Etat e, const Coup& c) const
+    {
+        if (c.genre == Genre::tourner) {
+            ++e.pioche;
+            e.retournee = true;
+            return e;
+        }
+        const int x = carte(e, c);
+        switch (c.depuis) {
+        case Depuis::croix: {
+            const int j = c.source;
+            e.croix ^= liens(x, e.dessous[x]);
+            e.sommet[j] = e.dessous[x];
+            --e.nombre[j];
+            break;
+        }
+        case Depuis::talon: e.talon &= ~(1ull << (63 - __builtin_clzll(e.talon))); break;
+        case Depuis::retournee: e.retournee = false; break;
+        default: break;
+        }
+        switch (c.genre) {
+        case Genre::vers_coin: ++e.hauteur[couleur_carte(x)]; break;
+        case Genre::sur_talon: e.talon |= 1ull << (e.pioche - 1); break;
+        default: {
+            const int j = c.cible;
+            e.dessous[x] = e.sommet[j];
+            e.croix ^= liens(x, e.dessous[x]);
+            e.sommet[j] = static_cast<std::int8_t>(x);
+            ++e.nombre[j];
+        }
+        }
+        return e;
+    }
+
+    int points(const Etat& e) const { return e.hauteur[0] + e.hauteur[1] + e.hauteur[2] + e.hauteur[3]; }
+    bool gagne(const Etat& e) const { return points(e) == 52; }
+    Cle cle(const Etat& e) const
+    {
+        std::uint64_t a = e.talon | 1ull << e.pioche;   // the waste, and above it the count turned
+        a |= static_cast<std::uint64_t>(e.retournee) << 47;
+        for (int s = 0; s < 4; ++s) a |= static_cast<std::uint64_t>(e.hauteur[s]) << (48 + 4 * s);
+        return {a, e.croix};
+    }
+
+    // The game's own search once the stock is used up (the end check): the turned card anywhere on
+    // the grid, a cross top onto a corner, the waste's top anywhere on the grid.
+    bool coup_reste(const Etat& e) const
+    {
+        const bool vide_la = vide(e) >= 0;
+        auto sur_la_croix = [&](int c) {
+            for (int j = 0; j < piles; ++j)
+                if (e.sommet[j] >= 0 && va_sur(c, e.sommet[j])) return true;
+            return false;
+        };
+        if (const int x = carte_retournee(e); x >= 0 && (prend(e, x) || vide_la || sur_la_croix(x))) return true;
+        for (int j = 0; j < piles; ++j)
+            if (e.sommet[j] >= 0 && prend(e, e.sommet[j])) return true;
+        if (const int w = sommet_talon(e); w >= 0 && (prend(e, w) || sur_la_croix(w) || vide_la)) return true;
+        return false;
+    }
+
+    std::vector<std::string> script(const std::vector<Coup>& ligne) const
+    {
+        std::vector<std::string> s = debut_script(jeu, "quatre_coins");
+        Etat e = depart();
+        int coins_ouverts = 1;
+        for (const Coup& c : ligne) {
+            const Etat apres = jouer(e, c);
+            // Once the last card is turned every move but the turned card laid on the waste's top
+            // card ends with the end check, victory first.
+            const bool question = apres.pioche == taille_pioche && !gagne(apres) &&
+                                  !(c.genre == Genre::sur_talon && e.talon) && !coup_reste(apres);
+            std::string cible;
+            if (c.genre == Genre::tourner) {
+                cible = "press left dos 0";
+            } else {
+                const int x = carte(e, c);
+                s.push_back(presser_carte(x));
+                switch (c.genre) {
+                case Genre::vers_coin: {
+                    const int h = e.hauteur[couleur_carte(x)];
+                    cible = h ? presser_carte(13 * couleur_carte(x) + (rang_base + h - 1) % 13)
+                              : presser_case(cases_coins[coins_ouverts++]);
+                    break;
+                }
+                case Genre::sur_croix: cible = presser_carte(e.sommet[c.cible]); break;
+                case Genre::croix_vide: cible = presser_case(cases_croix[c.cible]); break;
+                default: cible = e.talon ? presser_carte(sommet_talon(e)) : presser_case(1); break;
+                }
+            }
+            if (question) s.push_back("answer non");
+            s.push_back(cible);
+            e = apres;
+        }
+        return s;
+    }
+};
+
+}  // namespace
+
+// A first short walk in the order above, then short walks in shuffled orders for the whole budget.
+Resultat resoudre_quatre_coins(const Jeu52& jeu, const Budget& budget)
+{
+    return chercher_en_relances(QuatreCoins{jeu}, budget, Relances{0.01, 150, 1});
+}
