@@ -107,9 +107,11 @@ int lot(const std::vector<int>& jeux, std::uint64_t a, std::uint64_t b, const Bu
 {
     std::ostringstream table;
     char ligne[256];
-    std::snprintf(ligne, sizeof ligne, "%-14s %7s %8s %8s %8s %12s %12s %14s %14s\n", "jeu", "donnes", "gagnées",
-                  "perdues", "inconnues", "temps médian", "temps 99 %", "positions méd.", "positions 99 %");
+    std::snprintf(ligne, sizeof ligne, "%-14s %7s %8s %8s %8s %12s %12s %12s %14s %14s\n", "jeu", "donnes",
+                  "gagnées", "perdues", "inconnues", "temps médian", "temps 99 %", "temps max", "positions méd.",
+                  "positions 99 %");
     table << ligne;
+    std::cout << ligne << std::flush;
     for (int k : jeux) {
         if (!jeu_connu(k)) continue;
         int gagnees = 0, perdues = 0, inconnues = 0;
@@ -126,9 +128,9 @@ int lot(const std::vector<int>& jeux, std::uint64_t a, std::uint64_t b, const Bu
                               "--graine " + std::to_string(g));
         }
         const double n = static_cast<double>(b - a + 1);
-        std::snprintf(ligne, sizeof ligne, "%-14s %7.0f %7.1f%% %7.1f%% %8.1f%% %9.2f ms %9.2f ms %14.0f %14.0f\n",
+        std::snprintf(ligne, sizeof ligne, "%-14s %7.0f %7.1f%% %7.1f%% %8.1f%% %9.2f ms %9.2f ms %9.2f ms %14.0f %14.0f\n",
                       noms[k], n, 100 * gagnees / n, 100 * perdues / n, 100 * inconnues / n, centile(temps, 0.5),
-                      centile(temps, 0.99), centile(positions, 0.5), centile(positions, 0.99));
+                      centile(temps, 0.99), centile(temps, 1), centile(positions, 0.5), centile(positions, 0.99));
         table << ligne;
         std::cout << ligne << std::flush;
     }

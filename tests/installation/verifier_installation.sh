@@ -46,12 +46,16 @@ cmake --install "$BUILD" --prefix "$PREFIX" >/dev/null
 # The metainfo as software centres read it, with the menu entry it names.
 appstreamcli validate-tree --no-net "$T/racine" >"$T/appstream" 2>&1 || echec "$(cat "$T/appstream")"
 
-[ "$(ls "$PREFIX/bin")" = solvane ] || echec "bin/ holds: $(ls "$PREFIX/bin" | tr '\n' ' ')"
+[ "$(ls "$PREFIX/bin" | tr '\n' ' ')" = "solvane solvane-solveur " ] || echec "bin/ holds: $(ls "$PREFIX/bin" | tr '\n' ' ')"
+# The solver beside the program answers from the PATH.
+reponse=$(cd "$T" && PATH=$PREFIX/bin:$PATH solvane-solveur golf --graine 1 --etats 1000 2>&1 | head -n 1)
+[[ "$reponse" =~ ^(gagnée|perdue|inconnue) ]] || echec "the installed solver answered: $reponse"
 DONNEES=$PREFIX/share/solvane
 [ "$(ls "$DONNEES/cartes"/*.svg | wc -l)" -eq 58 ] || echec "not the 58 card images in $DONNEES/cartes"
 [ -s "$DONNEES/Solvane.hlp" ] || echec "no help file in $DONNEES"
 for f in "share/applications/$ID.desktop" "share/metainfo/$ID.metainfo.xml" \
-         "share/icons/hicolor/scalable/apps/$ID.svg" share/man/man6/solvane.6.gz; do
+         "share/icons/hicolor/scalable/apps/$ID.svg" share/man/man6/solvane.6.gz \
+         share/man/man6/solvane-solveur.6.gz; do
     [ -s "$PREFIX/$f" ] || echec "missing $f"
 done
 for n in 16 22 24 32 48 64 128 256; do
