@@ -4,8 +4,9 @@
 # Also: make asan (the tests under AddressSanitizer + UndefinedBehaviorSanitizer), make fuzz (the
 # long fuzzing campaign under the same sanitizers), make bench (start-up against a bare Qt window
 # under Xvfb, the deck's rendering time at 1x and 2x, then the time from a press to its repaint in
-# every game and the victory animation's processor time), make paquet (the Debian package
-# solvane_<version>_<arch>.deb, built in build-paquet/ and checked with lintian).
+# every game and the victory animation's processor time, and the solver's table of how often each
+# game can be won), make paquet (the Debian package solvane_<version>_<arch>.deb, built in
+# build-paquet/ and checked with lintian).
 
 BUILD        ?= build
 BUILD_ASAN   ?= build-asan
@@ -75,6 +76,7 @@ bench: build
 	./bench/demarrage.sh $(BUILD) || rate=1; \
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/bench_cartes || rate=1; \
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/bench_reactivite --dossier $(BUILD)/bench || rate=1; \
+	./bench/solveur.sh $(BUILD) || rate=1; \
 	exit $$rate
 
 # The package is built from a tree of its own, installed under /usr (the program in /usr/games, as
