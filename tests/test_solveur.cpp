@@ -106,6 +106,19 @@ TEST(Solveur, PyramidePerdueParSonSommet)
     EXPECT_LT(r.meilleur, 52);
 }
 
+// Pyramide's search gives up on a position as soon as a card is left that no remaining card could
+// ever go with. These deals are won, some only by taking the waste's top with a pyramid card while
+// a card waits turned, then the card under it with the turned one: a cut too eager loses them.
+TEST(Solveur, PyramideGagneeSansCoupureDeTrop)
+{
+    for (int graine : {6, 27, 54, 74, 142, 233, 329}) {
+        const Resultat r = resoudre_pyramide(jeu_de_la_graine(graine), large());
+        ASSERT_EQ(r.issue, Issue::gagnee) << "graine " << graine;
+        const Rejoue rejoue = rejouer_ligne(r);
+        EXPECT_TRUE(victoire(rejoue)) << "graine " << graine << "\n" << rejoue.trace;
+    }
+}
+
 // Champ with the kings on the waiting piles, the clubs ace to queen in the reserve, and the stock
 // bringing up the diamonds, the hearts and the spades in their order at each turn: every move puts a
 // card up, 52 moves.

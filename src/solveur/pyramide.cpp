@@ -3,6 +3,8 @@
 // the order they were turned. Two free cards adding up to 13 go, a king alone; a card may also go
 // with the one card still covering it. The turned card may be put onto the waste (the empty
 // waste's marker, or the waste's top when the two do not make 13). Every card gone is a point.
+#include <array>
+
 #include "core/cartes.h"
 #include "solveur/solveur.h"
 
@@ -27,8 +29,62 @@ struct Pyramide {
     };
 
     const Jeu52& jeu;
+    // Each card's partners by deck position: the cards making 13 with it (none for a king).
+    std::array<std::array<int, 4>, 52> partenaires{};
+    std::array<int, 52> nombre_partenaires{};
+    // A pyramid position's cone: the positions below it that must all be gone before it is free,
+    // but for the two lying straight on it (a card may go with the one card still covering it).
+    std::array<std::uint32_t, 28> cone{};
+
+    explicit Pyramide(const Jeu52& j) : jeu(j)
+    {
+        for (int p = 0; p < 52; ++p)
+            for (int q = 0; q < 52; ++q)
+                if (valeur_carte(jeu[p]) + valeur_carte(jeu[q]) == 13)
+                    partenaires[p][nombre_partenaires[p]++] = q;
+        for (int i = 0; i < 28; ++i) {
+            const int r = rangee(i), k = i - r * (r + 1) / 2;
+            for (int d = 2; r + d <= 6; ++d) {
+                const int debut = (r + d) * (r + d + 1) / 2 + k;
+                for (int x = 0; x <= d; ++x) cone[i] |= 1u << (debut + x);
+            }
+        }
+    }
 
     Etat depart() const { return {}; }
+
+    // Where a card is: gone, in the pyramid, on the waste, turned on the stock, or still in it.
+    enum class Lieu { partie, pyramide, talon, retournee, pioche };
+    Lieu lieu(const Etat& e, int p) const
+    {
+        if (p < 28) return partie(e, p) ? Lieu::partie : Lieu::pyramide;
+        if (e.talon >> (p - 28) & 1u) return Lieu::talon;
+        if (p == e.pioche) return e.posee ? Lieu::retournee : e.finie ? Lieu::partie : Lieu::pioche;
+        return p > e.pioche ? Lieu::pioche : Lieu::partie;
+    }
+    // Whether the two cards, both on the table, could ever be free together.
+    static bool ensemble(const std::array<std::uint32_t, 28>& cone, int p, Lieu lp, int q, Lieu lq)
+    {
+        if (lp == Lieu::pyramide && lq == Lieu::pyramide) return !(cone[p] >> q & 1u) && !(cone[q] >> p & 1u);
+        return !(lp == Lieu::talon && lq == Lieu::talon);   // on the waste, one lies over the other
+    }
+    // A card left with no partner it could ever go with: the deal can no longer be won.
+    bool perdue(const Etat& e) const
+    {
+        for (int p = 0; p < 52; ++p) {
+            if (nombre_partenaires[p] == 0) continue;
+            const Lieu lp = lieu(e, p);
+            if (lp == Lieu::partie) continue;
+            bool possible = false;
+            for (int k = 0; k < nombre_partenaires[p] && !possible; ++k) {
+                const int q = partenaires[p][k];
+                const Lieu lq = lieu(e, q);
+                possible = lq != Lieu::partie && ensemble(cone, p, lp, q, lq);
+            }
+            if (!possible) return true;
+        }
+        return false;
+    }
 
     bool partie(const Etat& e, int i) const { return e.parties >> i & 1u; }
     // A pyramid card with nothing left over it.
@@ -41,28 +97,40 @@ struct Pyramide {
     int sommet_talon(const Etat& e) const { return e.talon ? 28 + (31 - __builtin_clz(e.talon)) : -1; }
 
     // The free cards by deck position: the pyramid's, the turned card, the waste's top.
-    std::vector<int> libres(const Etat& e) const
+    struct Libres {
+        std::array<int, 9> p{};   // at most seven in the pyramid, with the turned card and the waste's top
+        int n = 0;
+    };
+    Libres libres(const Etat& e) const
     {
-        std::vector<int> l;
+        Libres l;
         for (int i = 0; i < 28; ++i)
-            if (libre_pyramide(e, i)) l.push_back(i);
-        if (e.posee) l.push_back(e.pioche);
-        if (e.talon) l.push_back(sommet_talon(e));
+            if (libre_pyramide(e, i)) l.p[l.n++] = i;
+        if (e.posee) l.p[l.n++] = e.pioche;
+        if (e.talon) l.p[l.n++] = sommet_talon(e);
         return l;
     }
 
     void coups(const Etat& e, std::vector<Coup>& v) const
     {
-        const std::vector<int> l = libres(e);
+        if (perdue(e)) return;
+        // With no card turned, turning one comes first: it takes nothing away (the pyramid and the
+        // waste's top stay as they are), and any move made before it could as well be made after.
+        if (!e.posee && !e.finie) {
+            v.push_back({Genre::tourner});
+            return;
+        }
+        const Libres l = libres(e);
         // A free king goes at once: it can pair with nothing, and its going only frees cards.
-        for (int p : l)
-            if (est_roi(jeu[p])) {
-                v.push_back({Genre::retirer, p, -1});
+        for (int i = 0; i < l.n; ++i)
+            if (est_roi(jeu[l.p[i]])) {
+                v.push_back({Genre::retirer, l.p[i], -1});
                 return;
             }
-        for (std::size_t i = 0; i < l.size(); ++i)
-            for (std::size_t j = i + 1; j < l.size(); ++j)
-                if (valeur_carte(jeu[l[i]]) + valeur_carte(jeu[l[j]]) == 13) v.push_back({Genre::retirer, l[i], l[j]});
+        for (int i = 0; i < l.n; ++i)
+            for (int j = i + 1; j < l.n; ++j)
+                if (valeur_carte(jeu[l.p[i]]) + valeur_carte(jeu[l.p[j]]) == 13)
+                    v.push_back({Genre::retirer, l.p[i], l.p[j]});
         // A card with one card still over it, with that card.
         for (int i = 0; i < 21; ++i) {
             if (partie(e, i)) continue;
@@ -73,7 +141,6 @@ struct Pyramide {
         }
         if (e.posee && (!e.talon || valeur_carte(jeu[e.pioche]) + valeur_carte(jeu[sommet_talon(e)]) != 13))
             v.push_back({Genre::talon});
-        if (!e.posee && !e.finie) v.push_back({Genre::tourner});
     }
 
     static void quitter_pioche(Etat& e)
