@@ -143,6 +143,62 @@ std::vector<int> cartes_de_fondation(int sommet, int premier)
     return l;
 }
 
+int verifier_fondations(const Table& t, Constats& c, Lieux& lieux, Libres& libres)
+{
+    int rangees = 0;
+    for (int f = 0; f < 4; ++f) {
+        const Marqueur& m = t.libre[2 + f];
+        const int sommet = t.rangement[f];
+        if (sommet == 52) continue;
+        if (sommet < 0 || sommet > 51) {
+            c.fautes.push_back("fondation: la fondation " + std::to_string(f) + " a pour dessus " +
+                               std::to_string(sommet));
+            continue;
+        }
+        const std::vector<int> cartes = cartes_de_fondation(sommet);
+        for (int carte : cartes) {
+            lieux.placer(carte, {"fondation", f});
+            exiger_montree(t, c, carte, m.left, m.top, 3, Ou("de la fondation", f));
+            ++rangees;
+        }
+        exiger_empilees(t, c, cartes, Ou("de la fondation", f));
+        libres[sommet] = true;
+    }
+    return rangees;
+}
+
+void verifier_tournee(const Table& t, Constats& c, Lieux& lieux, Libres& libres, int etat)
+{
+    const Image& dos = t.dos[0];
+    const int tournee = t.memo_coup[10];
+    if (tournee != 52) {
+        if (tournee < 0 || tournee > 51) {
+            c.fautes.push_back("pioche: la carte tournée vaut " + std::to_string(tournee));
+        } else {
+            lieux.placer(tournee, {"tournée"});
+            exiger_montree(t, c, tournee, dos.left + t.largeur_carte / 4, dos.top, etat, "tournée sur la pioche");
+            libres[tournee] = true;
+            if (dos.visible)
+                EXIGER(c, t.carte[tournee].ordre > dos.ordre, "ordre: la carte tournée passe sous la pioche");
+        }
+    }
+    if (dos.visible)
+        EXIGER(c, dos.etat_carte == (tournee == 52 ? 1 : 0),
+               "pioche: le dos de la pioche a l'état " + std::to_string(dos.etat_carte) +
+                   (tournee == 52 ? " sans carte tournée" : " sous la carte tournée"));
+}
+
+void verifier_fin_avec_talon(const Table& t, Constats& c, Lieux& lieux, Libres& libres, int rangees,
+                             const char* ou)
+{
+    verifier_talon(t, c, lieux, t.libre[1].left, t.libre[1].top);
+    if (t.nb_retournees > 0) libres[t.retournees[t.nb_retournees - 1]] = true;
+    lieux.verifier(c);
+    verifier_choisie(t, c, libres);
+    EXIGER(c, t.compte_points == rangees,
+           "points: " + std::to_string(t.compte_points) + " points pour " + std::to_string(rangees) + " " + ou);
+}
+
 VerifierModele modele_jeu(int k)
 {
     switch (k) {

@@ -75,6 +75,20 @@ void verifier_choisie(const Table& t, Constats& c, const Libres& libres);
 // `premier` (0: the ace) up to the top, round from the king to the ace.
 std::vector<int> cartes_de_fondation(int sommet, int premier = 0);
 
+// The four foundations built by suit on the slot markers 2 to 5, each from its ace: their cards
+// placed in the model, shown on their marker with state 3, the tops free. Returns the cards put away.
+int verifier_fondations(const Table& t, Constats& c, Lieux& lieux, Libres& libres);
+
+// The card turned on the stock and waiting (`memo_coup[10]`, 52 for none), shown a quarter card
+// right of the stock's back with state `etat`, free and in front of the back; the back's state 1
+// with no card waiting, 0 under one.
+void verifier_tournee(const Table& t, Constats& c, Lieux& lieux, Libres& libres, int etat);
+
+// What ends a model of a game with a waste fan on slot marker 1: the fan, its top free, every card
+// placed once, the selection free, the points equal to the `rangees` cards put away (`ou`: where).
+void verifier_fin_avec_talon(const Table& t, Constats& c, Lieux& lieux, Libres& libres, int rangees,
+                             const char* ou);
+
 // A game's own checks: where the model says each card lies (stock, waste, pile, foundation,
 // reserve, pick, off the table), and the images agreeing with it (Champ's model serves Impossible
 // too). nullptr for no game.

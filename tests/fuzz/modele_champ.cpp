@@ -54,24 +54,7 @@ void verifier_table_champ(const Table& t, Constats& c, const Forme& forme)
                       std::fabs(t.libre[i].top - (i <= 5 ? y1 : y2)) < 0.01,
                "libre: la place " + std::to_string(i) + " n'est pas là où la table la met");
 
-    for (int f = 0; f < 4; ++f) {
-        const Marqueur& m = t.libre[2 + f];
-        const int sommet = t.rangement[f];
-        if (sommet == 52) continue;
-        if (sommet < 0 || sommet > 51) {
-            c.fautes.push_back("fondation: la fondation " + std::to_string(f) + " a pour dessus " +
-                               std::to_string(sommet));
-            continue;
-        }
-        const std::vector<int> cartes = cartes_de_fondation(sommet);
-        for (int carte : cartes) {
-            lieux.placer(carte, {"fondation", f});
-            exiger_montree(t, c, carte, m.left, m.top, 3, Ou("de la fondation", f));
-            ++rangees;
-        }
-        exiger_empilees(t, c, cartes, Ou("de la fondation", f));
-        libres[sommet] = true;
-    }
+    rangees += verifier_fondations(t, c, lieux, libres);
 
     for (int p = 0; p < 4; ++p) {
         const Marqueur& m = t.libre[7 + p];
@@ -153,32 +136,9 @@ void verifier_table_champ(const Table& t, Constats& c, const Forme& forme)
         // before its last card is turned, which makes it finished.
         EXIGER(c, !forme.carte_tournee, "pioche: le dos de la pioche est caché avant sa dernière carte");
     }
-    if (forme.carte_tournee) {
-        const int tournee = t.memo_coup[10];
-        if (tournee != 52) {
-            if (tournee < 0 || tournee > 51) {
-                c.fautes.push_back("pioche: la carte tournée vaut " + std::to_string(tournee));
-            } else {
-                lieux.placer(tournee, {"tournée"});
-                exiger_montree(t, c, tournee, dos.left + W / 4, dos.top, 5, "tournée sur la pioche");
-                libres[tournee] = true;
-                if (dos.visible)
-                    EXIGER(c, t.carte[tournee].ordre > dos.ordre, "ordre: la carte tournée passe sous la pioche");
-            }
-        }
-        if (dos.visible)
-            EXIGER(c, dos.etat_carte == (tournee == 52 ? 1 : 0),
-                   "pioche: le dos de la pioche a l'état " + std::to_string(dos.etat_carte) +
-                       (tournee == 52 ? " sans carte tournée" : " sous la carte tournée"));
-    }
+    if (forme.carte_tournee) verifier_tournee(t, c, lieux, libres, 5);
 
-    verifier_talon(t, c, lieux, t.libre[1].left, t.libre[1].top);
-    if (t.nb_retournees > 0) libres[t.retournees[t.nb_retournees - 1]] = true;
-
-    lieux.verifier(c);
-    verifier_choisie(t, c, libres);
-    EXIGER(c, t.compte_points == rangees, "points: " + std::to_string(t.compte_points) + " points pour " +
-                                              std::to_string(rangees) + " cartes rangées");
+    verifier_fin_avec_talon(t, c, lieux, libres, rangees, "cartes rangées");
 }
 
 }  // namespace

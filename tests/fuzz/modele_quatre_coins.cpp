@@ -114,28 +114,7 @@ void verifier_quatre_coins(const Table& t, Constats& c)
             exiger_cachee(t, c, carte, -1, "de la pioche");
         }
     }
-    const int tournee = t.memo_coup[10];
-    if (tournee != 52) {
-        if (tournee < 0 || tournee > 51) {
-            c.fautes.push_back("pioche: la carte tournée vaut " + std::to_string(tournee));
-        } else {
-            lieux.placer(tournee, {"tournée"});
-            exiger_montree(t, c, tournee, dos.left + W / 4, dos.top, 3, "tournée sur la pioche");
-            libres[tournee] = true;
-            if (dos.visible)
-                EXIGER(c, t.carte[tournee].ordre > dos.ordre, "ordre: la carte tournée passe sous la pioche");
-        }
-    }
-    if (dos.visible)
-        EXIGER(c, dos.etat_carte == (tournee == 52 ? 1 : 0),
-               "pioche: le dos de la pioche a l'état " + std::to_string(dos.etat_carte) +
-                   (tournee == 52 ? " sans carte tournée" : " sous la carte tournée"));
+    verifier_tournee(t, c, lieux, libres, 3);
 
-    verifier_talon(t, c, lieux, t.libre[1].left, t.libre[1].top);
-    if (t.nb_retournees > 0) libres[t.retournees[t.nb_retournees - 1]] = true;
-
-    lieux.verifier(c);
-    verifier_choisie(t, c, libres);
-    EXIGER(c, t.compte_points == rangees, "points: " + std::to_string(t.compte_points) + " points pour " +
-                                              std::to_string(rangees) + " cartes dans les coins");
+    verifier_fin_avec_talon(t, c, lieux, libres, rangees, "cartes dans les coins");
 }

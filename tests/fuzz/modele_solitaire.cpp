@@ -18,24 +18,7 @@ void verifier_solitaire(const Table& t, Constats& c)
     Libres libres{};
     int rangees = 0;
 
-    for (int f = 0; f < 4; ++f) {
-        const Marqueur& m = t.libre[2 + f];
-        const int sommet = t.rangement[f];
-        if (sommet == 52) continue;
-        if (sommet < 0 || sommet > 51) {
-            c.fautes.push_back("fondation: la fondation " + std::to_string(f) + " a pour dessus " +
-                               std::to_string(sommet));
-            continue;
-        }
-        const std::vector<int> cartes = cartes_de_fondation(sommet);
-        for (int carte : cartes) {
-            lieux.placer(carte, {"fondation", f});
-            exiger_montree(t, c, carte, m.left, m.top, 3, Ou("de la fondation", f));
-            ++rangees;
-        }
-        exiger_empilees(t, c, cartes, Ou("de la fondation", f));
-        libres[sommet] = true;
-    }
+    rangees += verifier_fondations(t, c, lieux, libres);
 
     for (int k = 0; k < 7; ++k) {
         const int debut = k * (k + 1) / 2;
