@@ -299,6 +299,18 @@ TEST(Solveur, CalculGagneEnMontantChaqueCarte)
     EXPECT_GE(r.coups, 96);   // each card turned, then placed
 }
 
+// Calcul deals of the replay's seeds won by the beam's second weighing of the points (133, 191),
+// their lines replayed to the victory.
+TEST(Solveur, CalculGraines)
+{
+    for (int graine : {133, 191}) {
+        const Resultat r = resoudre_calcul(jeu_de_la_graine(graine), Budget{4'000'000, 120});
+        ASSERT_EQ(r.issue, Issue::gagnee) << "graine " << graine;
+        const Rejoue rejoue = rejouer_ligne(r);
+        EXPECT_TRUE(victoire(rejoue)) << "graine " << graine << "\n" << rejoue.trace;
+    }
+}
+
 namespace {
 
 // Trois tirages' deck: the aces first, then the sixteen piles, each bottom card first.
