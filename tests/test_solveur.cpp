@@ -264,6 +264,21 @@ TEST(Solveur, SolitairePerduDesLeDepart)
     EXPECT_EQ(r.etats, 1u);
 }
 
+// Solitaire deals of the replay's seeds: 114 and 194 won only by a walk in a shuffled order, their
+// lines replayed to the victory; 6 and 28 lost (every position looked at by a single walk): they
+// stay lost whatever the order of the walks.
+TEST(Solveur, SolitaireGraines)
+{
+    const Budget budget{4'000'000, 120};
+    for (int graine : {114, 194}) {
+        const Resultat r = resoudre_solitaire(jeu_de_la_graine(graine), budget);
+        ASSERT_EQ(r.issue, Issue::gagnee) << "graine " << graine;
+        const Rejoue rejoue = rejouer_ligne(r);
+        EXPECT_TRUE(victoire(rejoue)) << "graine " << graine << "\n" << rejoue.trace;
+    }
+    for (int graine : {6, 28}) EXPECT_EQ(resoudre_solitaire(jeu_de_la_graine(graine), budget).issue, Issue::perdue) << "graine " << graine;
+}
+
 // Calcul with the stock in the order the foundations want it, one foundation after the other:
 // each card turned can go up at once (some could go onto another foundation too).
 TEST(Solveur, CalculGagneEnMontantChaqueCarte)
@@ -282,6 +297,18 @@ TEST(Solveur, CalculGagneEnMontantChaqueCarte)
     const Resultat r = resoudre_calcul(jeu_commencant_par(jeu), large());
     EXPECT_EQ(r.issue, Issue::gagnee);
     EXPECT_GE(r.coups, 96);   // each card turned, then placed
+}
+
+// Calcul deals of the replay's seeds won by the beam's second weighing of the points (133, 191),
+// their lines replayed to the victory.
+TEST(Solveur, CalculGraines)
+{
+    for (int graine : {133, 191}) {
+        const Resultat r = resoudre_calcul(jeu_de_la_graine(graine), Budget{4'000'000, 120});
+        ASSERT_EQ(r.issue, Issue::gagnee) << "graine " << graine;
+        const Rejoue rejoue = rejouer_ligne(r);
+        EXPECT_TRUE(victoire(rejoue)) << "graine " << graine << "\n" << rejoue.trace;
+    }
 }
 
 namespace {

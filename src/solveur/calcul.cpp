@@ -231,8 +231,9 @@ struct Faisceau {
 
     const Calcul& jeu;
     std::uint64_t etats = 0;
+    int poids_points = 4;   // a point against one card lying over a card wanted before it
 
-    static int note(const Etat& e)
+    int note(const Etat& e) const
     {
         std::array<int, 13> besoin{};
         for (int r = 0; r < 13; ++r) besoin[r] = Calcul::urgence(e, r);
@@ -241,7 +242,7 @@ struct Faisceau {
             for (int i = 1; i < e.n[k]; ++i)
                 for (int j = 0; j < i; ++j) bloquees += besoin[rang_carte(e.tas[k][i])] > besoin[rang_carte(e.tas[k][j])];
         const int points = e.fondations[0] + e.fondations[1] + e.fondations[2] + e.fondations[3];
-        return 4 * points - bloquees;
+        return poids_points * points - bloquees;
     }
 
     // Every position the next card turned can leave, once placed, with the moves up around it, each
@@ -316,14 +317,19 @@ struct Faisceau {
 
 Resultat resoudre_calcul(const Jeu52& jeu, const Budget& budget)
 {
-    // The beam, wider each time, on three quarters of the budget; then the exhaustive search.
+    // The beam on three quarters of the budget, each width tried twice: points weighed four times
+    // a card lying over one wanted before it, then only twice (a line that keeps its piles in
+    // order at the cost of a few points now wins many deals the first weighing misses, and the
+    // other way round); then the exhaustive search.
     const Calcul calcul{jeu};
     const auto debut = std::chrono::steady_clock::now();
     Faisceau f{calcul};
     int meilleur = 0;
     std::vector<Calcul::Coup> meilleure;
     const std::uint64_t part = budget.etats - budget.etats / 4;
-    for (int largeur = 250; f.etats < part && meilleur < 52 && largeur <= 1 << 24; largeur *= 2) {
+    for (int essai = 0; f.etats < part && meilleur < 52 && essai < 2 * 17; ++essai) {
+        const int largeur = 250 << (essai / 2);
+        f.poids_points = essai % 2 ? 2 : 4;
         const double reste = budget.secondes * 0.75 -
                              std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
         if (reste <= 0) break;

@@ -15,6 +15,7 @@
 
 #include "core/cartes.h"
 #include "games/commun/descend_alterne.h"
+#include "solveur/relances.h"
 #include "solveur/solveur.h"
 
 namespace {
@@ -67,6 +68,7 @@ struct Solitaire {
     };
 
     const Jeu52& jeu;
+    mutable std::uint64_t ordre = 0;   // 0: the order below; else a shuffle of it
 
     Etat depart() const
     {
@@ -168,6 +170,7 @@ struct Solitaire {
             const int p = __builtin_ctz(a);
             if (monte(e, talon[p - 1])) v.push_back({Genre::talon_fondation, i8(p)});
         }
+        const std::size_t apres_fondations = v.size();
         // Then the moves that turn a card up, the deepest face-down piles first.
         for (int d = 6; d >= 1; --d)
             for (int k = 0; k < 7; ++k) {
@@ -195,6 +198,7 @@ struct Solitaire {
             --sans[s];
             if (!montee_sure(sans, c)) vers(Genre::fondation_pile, s, c, 7);
         }
+        if (ordre) melanger_coups(v, apres_fondations, ordre);
     }
 
     // The top card leaves pile k; the card face down under a base that leaves is turned up.
@@ -415,4 +419,11 @@ struct Solitaire {
 
 }  // namespace
 
-Resultat resoudre_solitaire(const Jeu52& jeu, const Budget& budget) { return chercher(Solitaire{jeu}, budget); }
+// A short first walk in the order above, short walks in shuffled orders (the moves after those
+// up), then a last long walk in the order above, which proves most lost deals all the same: a walk
+// in one order can spend millions of positions behind an early wrong turn that another order
+// never takes.
+Resultat resoudre_solitaire(const Jeu52& jeu, const Budget& budget)
+{
+    return chercher_en_relances(Solitaire{jeu}, budget, Relances{0.05, 150, 0.25});
+}
