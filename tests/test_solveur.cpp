@@ -180,9 +180,24 @@ TEST(Solveur, ImpossibleGagneeSansDetour)
     EXPECT_TRUE(victoire(rejoue)) << rejoue.trace;
 }
 
+// The same deal with a budget too small for the exact walk: the walk without the game's end search
+// wins it, and its line, played again through the exact game, still wins there and replays.
+TEST(Solveur, ImpossibleGagneeParLaMarcheSansRechercheDeFin)
+{
+    const Resultat r = resoudre_impossible(
+        jeu_de(rois + suite(0, 11) + std::vector<int>{13, 14} + suite(15, 24) + suite(26, 37) + suite(39, 50)),
+        Budget{300, 120});
+    ASSERT_EQ(r.issue, Issue::gagnee);
+    EXPECT_EQ(r.coups, 53);
+    EXPECT_LE(r.etats, 300u);
+    const Rejoue rejoue = rejouer_ligne(r);
+    EXPECT_TRUE(victoire(rejoue)) << rejoue.trace;
+}
+
 // Quatre coins from the ace of clubs, the kings and the queen of spades on the cross, the stock in
 // the order the cards go up: 46 turns, each turned card onto its corner (an ace opening the next
-// empty corner), the kings and the queen from the cross once their suits reach them.
+// empty corner; the turn and the card's move make one move), the kings and the queen from the
+// cross once their suits reach them.
 TEST(Solveur, QuatreCoinsGagneeSansDetour)
 {
     const Resultat r = resoudre_quatre_coins(
@@ -190,7 +205,7 @@ TEST(Solveur, QuatreCoinsGagneeSansDetour)
                suite(39, 49)),
         large());
     ASSERT_EQ(r.issue, Issue::gagnee);
-    EXPECT_EQ(r.coups, 97);
+    EXPECT_EQ(r.coups, 51);
     const Rejoue rejoue = rejouer_ligne(r);
     EXPECT_TRUE(victoire(rejoue)) << rejoue.trace;
 }
@@ -212,6 +227,18 @@ TEST(Solveur, QuatreCoinsRepondNonALaQuestionDeFin)
          i = rejoue.trace.find("oui/non -> non", i + 1))
         ++demandees;
     EXPECT_EQ(demandees, static_cast<std::size_t>(reponses));
+}
+
+// Deals of the replay's shuffle that the search won before it turned the stock as part of each
+// turned card's move: still won, and the lines replay to the victory.
+TEST(Solveur, QuatreCoinsDonnesGagneesRestentGagnees)
+{
+    for (int graine : {41, 42, 43, 46, 52, 57}) {
+        const Resultat r = resoudre_quatre_coins(jeu_de_la_graine(graine), Budget{4'000'000, 600});
+        ASSERT_EQ(r.issue, Issue::gagnee) << "graine " << graine;
+        const Rejoue rejoue = rejouer_ligne(r);
+        EXPECT_TRUE(victoire(rejoue)) << "graine " << graine << "\n" << rejoue.trace;
+    }
 }
 
 TEST(Solveur, UnBudgetTropPetitNeDecidePas)
