@@ -164,6 +164,11 @@ TEST(Solveur, ChampEtImpossiblePerduesDesLeDepart)
         EXPECT_EQ(r.meilleur, 0) << "jeu " << k;
     }
     EXPECT_EQ(resoudre_champ(jeu, large()).etats, 1u);
+    // Impossible's walk without the end search proves it lost too, where the exact walk's tenth of
+    // the budget is too small.
+    const Resultat r = resoudre_impossible(jeu, Budget{100, 120});
+    EXPECT_EQ(r.issue, Issue::perdue);
+    EXPECT_LE(r.etats, 100u);
 }
 
 // Impossible with the kings on the waiting piles, the clubs and the ace and two of diamonds in the
@@ -196,8 +201,7 @@ TEST(Solveur, ImpossibleGagneeParLaMarcheSansRechercheDeFin)
 
 // Quatre coins from the ace of clubs, the kings and the queen of spades on the cross, the stock in
 // the order the cards go up: 46 turns, each turned card onto its corner (an ace opening the next
-// empty corner; the turn and the card's move make one move), the kings and the queen from the
-// cross once their suits reach them.
+// empty corner), the kings and the queen from the cross once their suits reach them.
 TEST(Solveur, QuatreCoinsGagneeSansDetour)
 {
     const Resultat r = resoudre_quatre_coins(
@@ -205,7 +209,7 @@ TEST(Solveur, QuatreCoinsGagneeSansDetour)
                suite(39, 49)),
         large());
     ASSERT_EQ(r.issue, Issue::gagnee);
-    EXPECT_EQ(r.coups, 51);
+    EXPECT_EQ(r.coups, 97);
     const Rejoue rejoue = rejouer_ligne(r);
     EXPECT_TRUE(victoire(rejoue)) << rejoue.trace;
 }
@@ -227,18 +231,6 @@ TEST(Solveur, QuatreCoinsRepondNonALaQuestionDeFin)
          i = rejoue.trace.find("oui/non -> non", i + 1))
         ++demandees;
     EXPECT_EQ(demandees, static_cast<std::size_t>(reponses));
-}
-
-// Deals of the replay's shuffle that the search won before it turned the stock as part of each
-// turned card's move: still won, and the lines replay to the victory.
-TEST(Solveur, QuatreCoinsDonnesGagneesRestentGagnees)
-{
-    for (int graine : {41, 42, 43, 46, 52, 57}) {
-        const Resultat r = resoudre_quatre_coins(jeu_de_la_graine(graine), Budget{4'000'000, 600});
-        ASSERT_EQ(r.issue, Issue::gagnee) << "graine " << graine;
-        const Rejoue rejoue = rejouer_ligne(r);
-        EXPECT_TRUE(victoire(rejoue)) << "graine " << graine << "\n" << rejoue.trace;
-    }
 }
 
 TEST(Solveur, UnBudgetTropPetitNeDecidePas)

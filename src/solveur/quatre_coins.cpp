@@ -6,11 +6,6 @@
 // laid on the waste before the next is turned, and the waste's top card stays playable: the waste
 // is the turned cards laid there, in the order they were turned (a mask of the stock).
 //
-// A turn changes nothing but the stock, and while the turned card waits no other card can go onto
-// it nor needs it gone: whatever is played between a turn and the turned card's move can be played
-// before the turn as well, with the same table after. So each turn is made as part of the move of
-// the card it brings up (onto a corner, the cross or the waste), and no position has a card waiting.
-//
 // A cross pile is kept as links, each card to the card under it. The piles are alike, and so are
 // the corners a base card may open: a position is the same whatever pile or corner holds what.
 // Once the stock is used up a move may ask the end question (the game's own search finds nothing
@@ -54,10 +49,10 @@ struct Liens {
 };
 const Liens liens;
 
-enum class Genre : std::int8_t { vers_coin, sur_croix, croix_vide, sur_talon };
-enum class Depuis : std::int8_t { rien, croix, talon, pioche };   // pioche: the next stock card, turned first
+enum class Genre : std::int8_t { tourner, vers_coin, sur_croix, croix_vide, sur_talon };
+enum class Depuis : std::int8_t { rien, croix, talon, retournee };
 struct CoupCoins {
-    Genre genre = Genre::vers_coin;
+    Genre genre = Genre::tourner;
     Depuis depuis = Depuis::rien;
     std::int8_t source = -1;   // the cross pile
     std::int8_t cible = -1;    // the cross pile
@@ -69,7 +64,8 @@ struct QuatreCoins {
         std::array<std::int8_t, piles> sommet{}, nombre{};   // the top card, -1 for an empty pile
         std::array<std::int8_t, 4> hauteur{};    // cards on the corner of each suit
         std::uint64_t talon = 0;                 // bit i: stock card i lies on the waste
-        std::int8_t pioche = 0;                  // stock cards turned (and played)
+        std::int8_t pioche = 0;                  // stock cards turned
+        bool retournee = false;                  // the last one turned waits to be played
         std::uint64_t croix = 0;                 // the cross piles' number (`Liens`)
     };
     using Coup = CoupCoins;
@@ -96,7 +92,7 @@ struct QuatreCoins {
             if (!chez_soi(e, 13 * s + r)) return false;
         return true;
     }
-    int prochaine(const Etat& e) const { return e.pioche < taille_pioche ? jeu[debut_pioche + e.pioche] : -1; }
+    int carte_retournee(const Etat& e) const { return e.retournee ? jeu[debut_pioche + e.pioche - 1] : -1; }
     int sommet_talon(const Etat& e) const { return e.talon ? jeu[debut_pioche + 63 - __builtin_clzll(e.talon)] : -1; }
     static int vide(const Etat& e)
     {
@@ -109,7 +105,7 @@ struct QuatreCoins {
         switch (c.depuis) {
         case Depuis::croix: return e.sommet[c.source];
         case Depuis::talon: return sommet_talon(e);
-        case Depuis::pioche: return prochaine(e);
+        case Depuis::retournee: return carte_retournee(e);
         default: return -1;
         }
     }
@@ -130,18 +126,14 @@ struct QuatreCoins {
     void coups(const Etat& e, std::vector<Coup>& v) const
     {
         const auto s8 = [](int x) { return static_cast<std::int8_t>(x); };
-        // The free cards: the cross tops, the next stock card, the waste's top.
+        // The free cards: the cross tops, the turned card, the waste's top.
         std::array<std::pair<int, Coup>, piles + 2> libres;
         int n = 0;
         for (int j = 0; j < piles; ++j)
             if (e.sommet[j] >= 0) libres[n++] = {e.sommet[j], Coup{Genre::vers_coin, Depuis::croix, s8(j), -1}};
-        if (e.pioche < taille_pioche) libres[n++] = {prochaine(e), Coup{Genre::vers_coin, Depuis::pioche}};
+        if (e.retournee) libres[n++] = {carte_retournee(e), Coup{Genre::vers_coin, Depuis::retournee}};
         if (e.talon) libres[n++] = {sommet_talon(e), Coup{Genre::vers_coin, Depuis::talon}};
 
-        // A free card its corner takes, which could never be wanted on the cross, goes there alone:
-        // the corner keeps it for good, nothing could go onto it on the cross, and wherever else it
-        // went it would only cover a card or fill a pile. The next stock card too: the moves that
-        // could come before its turn can come after it as well.
         for (int i = 0; i < n; ++i)
             if (prend(e, libres[i].first) && inutile_en_bas(e, libres[i].first)) {
                 v.push_back(libres[i].second);
@@ -167,11 +159,14 @@ struct QuatreCoins {
                 v.push_back(k);
             }
         };
-        // The next stock card and the waste's top onto the cross, then the stock card onto the
-        // waste, then the cross's own tops from pile to pile.
+        // The turned card and the waste's top onto the cross, then the stock, then the cross's own
+        // tops from pile to pile.
         for (int i = 0; i < n; ++i)
             if (libres[i].second.depuis != Depuis::croix) placer(i);
-        if (e.pioche < taille_pioche) v.push_back({Genre::sur_talon, Depuis::pioche});
+        if (e.retournee)
+            v.push_back({Genre::sur_talon, Depuis::retournee});
+        else if (e.pioche < taille_pioche)
+            v.push_back({Genre::tourner});
         for (int i = 0; i < n; ++i)
             if (libres[i].second.depuis == Depuis::croix) placer(i);
         if (ordre) melanger_coups(v, apres_coins, ordre);
@@ -179,6 +174,11 @@ struct QuatreCoins {
 
     Etat jouer(Etat e, const Coup& c) const
     {
+        if (c.genre == Genre::tourner) {
+            ++e.pioche;
+            e.retournee = true;
+            return e;
+        }
         const int x = carte(e, c);
         switch (c.depuis) {
         case Depuis::croix: {
@@ -189,7 +189,7 @@ struct QuatreCoins {
             break;
         }
         case Depuis::talon: e.talon &= ~(1ull << (63 - __builtin_clzll(e.talon))); break;
-        case Depuis::pioche: ++e.pioche; break;
+        case Depuis::retournee: e.retournee = false; break;
         default: break;
         }
         switch (c.genre) {
@@ -211,13 +211,14 @@ struct QuatreCoins {
     Cle cle(const Etat& e) const
     {
         std::uint64_t a = e.talon | 1ull << e.pioche;   // the waste, and above it the count turned
+        a |= static_cast<std::uint64_t>(e.retournee) << 47;
         for (int s = 0; s < 4; ++s) a |= static_cast<std::uint64_t>(e.hauteur[s]) << (48 + 4 * s);
         return {a, e.croix};
     }
 
-    // The game's own search once the stock is used up (the end check): the turned card x (-1: none)
-    // anywhere on the grid, a cross top onto a corner, the waste's top anywhere on the grid.
-    bool coup_reste(const Etat& e, int x) const
+    // The game's own search once the stock is used up (the end check): the turned card anywhere on
+    // the grid, a cross top onto a corner, the waste's top anywhere on the grid.
+    bool coup_reste(const Etat& e) const
     {
         const bool vide_la = vide(e) >= 0;
         auto sur_la_croix = [&](int c) {
@@ -225,7 +226,7 @@ struct QuatreCoins {
                 if (e.sommet[j] >= 0 && va_sur(c, e.sommet[j])) return true;
             return false;
         };
-        if (x >= 0 && (prend(e, x) || vide_la || sur_la_croix(x))) return true;
+        if (const int x = carte_retournee(e); x >= 0 && (prend(e, x) || vide_la || sur_la_croix(x))) return true;
         for (int j = 0; j < piles; ++j)
             if (e.sommet[j] >= 0 && prend(e, e.sommet[j])) return true;
         if (const int w = sommet_talon(e); w >= 0 && (prend(e, w) || sur_la_croix(w) || vide_la)) return true;
@@ -239,30 +240,27 @@ struct QuatreCoins {
         int coins_ouverts = 1;
         for (const Coup& c : ligne) {
             const Etat apres = jouer(e, c);
-            const int x = carte(e, c);
-            if (c.depuis == Depuis::pioche) {
-                // The last turn ends with the end check, the card it turned waiting.
-                Etat tournee = e;
-                ++tournee.pioche;
-                if (tournee.pioche == taille_pioche && !coup_reste(tournee, x)) s.push_back("answer non");
-                s.push_back("press left dos 0");
-            }
             // Once the last card is turned every move but the turned card laid on the waste's top
             // card ends with the end check, victory first.
             const bool question = apres.pioche == taille_pioche && !gagne(apres) &&
-                                  !(c.genre == Genre::sur_talon && e.talon) && !coup_reste(apres, -1);
+                                  !(c.genre == Genre::sur_talon && e.talon) && !coup_reste(apres);
             std::string cible;
-            s.push_back(presser_carte(x));
-            switch (c.genre) {
-            case Genre::vers_coin: {
-                const int h = e.hauteur[couleur_carte(x)];
-                cible = h ? presser_carte(13 * couleur_carte(x) + (rang_base + h - 1) % 13)
-                          : presser_case(cases_coins[coins_ouverts++]);
-                break;
-            }
-            case Genre::sur_croix: cible = presser_carte(e.sommet[c.cible]); break;
-            case Genre::croix_vide: cible = presser_case(cases_croix[c.cible]); break;
-            default: cible = e.talon ? presser_carte(sommet_talon(e)) : presser_case(1); break;
+            if (c.genre == Genre::tourner) {
+                cible = "press left dos 0";
+            } else {
+                const int x = carte(e, c);
+                s.push_back(presser_carte(x));
+                switch (c.genre) {
+                case Genre::vers_coin: {
+                    const int h = e.hauteur[couleur_carte(x)];
+                    cible = h ? presser_carte(13 * couleur_carte(x) + (rang_base + h - 1) % 13)
+                              : presser_case(cases_coins[coins_ouverts++]);
+                    break;
+                }
+                case Genre::sur_croix: cible = presser_carte(e.sommet[c.cible]); break;
+                case Genre::croix_vide: cible = presser_case(cases_croix[c.cible]); break;
+                default: cible = e.talon ? presser_carte(sommet_talon(e)) : presser_case(1); break;
+                }
             }
             if (question) s.push_back("answer non");
             s.push_back(cible);
