@@ -7,9 +7,8 @@
 namespace {
 constexpr Cle vide{~0ull, ~0ull};
 
-// A large table is read at random places: asked for pages of 2 MB (where the system gives them on
-// request), it spends far less time looking its pages up.
-// Asked before the table's memory is first written.
+// A large table is read at random places: on pages of 2 MB (where the system gives them on
+// request) it spends less time looking its pages up. Asked before its memory is first written.
 void grandes_pages(const std::vector<Cle>& v)
 {
 #ifdef MADV_HUGEPAGE
