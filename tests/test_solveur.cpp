@@ -164,6 +164,11 @@ TEST(Solveur, ChampEtImpossiblePerduesDesLeDepart)
         EXPECT_EQ(r.meilleur, 0) << "jeu " << k;
     }
     EXPECT_EQ(resoudre_champ(jeu, large()).etats, 1u);
+    // Impossible's walk without the end search proves it lost too, where the exact walk's tenth of
+    // the budget is too small.
+    const Resultat r = resoudre_impossible(jeu, Budget{100, 120});
+    EXPECT_EQ(r.issue, Issue::perdue);
+    EXPECT_LE(r.etats, 100u);
 }
 
 // Impossible with the kings on the waiting piles, the clubs and the ace and two of diamonds in the
@@ -176,6 +181,20 @@ TEST(Solveur, ImpossibleGagneeSansDetour)
         jeu_de(rois + suite(0, 11) + std::vector<int>{13, 14} + suite(15, 24) + suite(26, 37) + suite(39, 50)), large());
     ASSERT_EQ(r.issue, Issue::gagnee);
     EXPECT_EQ(r.coups, 53);
+    const Rejoue rejoue = rejouer_ligne(r);
+    EXPECT_TRUE(victoire(rejoue)) << rejoue.trace;
+}
+
+// The same deal with a budget too small for the exact walk: the walk without the game's end search
+// wins it, and its line, played again through the exact game, still wins there and replays.
+TEST(Solveur, ImpossibleGagneeParLaMarcheSansRechercheDeFin)
+{
+    const Resultat r = resoudre_impossible(
+        jeu_de(rois + suite(0, 11) + std::vector<int>{13, 14} + suite(15, 24) + suite(26, 37) + suite(39, 50)),
+        Budget{300, 120});
+    ASSERT_EQ(r.issue, Issue::gagnee);
+    EXPECT_EQ(r.coups, 53);
+    EXPECT_LE(r.etats, 300u);
     const Rejoue rejoue = rejouer_ligne(r);
     EXPECT_TRUE(victoire(rejoue)) << rejoue.trace;
 }

@@ -13,6 +13,19 @@
 // tells the piles apart by their places and never sees a foundation's top coming back, no move is
 // taken for another here (`Generateur::fin_surveillee`): what looks the same to the rules may not
 // look the same to the search that ends the game.
+//
+// That exact walk proves few deals lost within its budget, so it has a relaxed one beside it: the
+// same game with the end search left out, as the program plays it with end detection off. Every
+// line of play of the game is a line of play of the relaxed one (the end search takes no card
+// anywhere: it only ends the game), so a relaxed game that cannot reach 52 points proves the deal
+// lost. Nothing in the relaxed game tells the piles apart nor looks at a card's way up: there the
+// piles count the same in any places, an empty pile is as good as another and a card that is
+// better on its foundation goes there at once, as in Champ. A relaxed win is a win only when the
+// end search never ends the game on its way: its line is played again through the exact game
+// (`rejouable`) before it counts.
+#include <algorithm>
+#include <chrono>
+
 #include "solveur/champ_commun.h"
 
 namespace {
@@ -40,7 +53,8 @@ struct Impossible {
     using Coup = champ_solveur::Coup;
 
     const Jeu52& jeu;
-    Generateur g{jeu, taille_reserve, true};
+    bool surveillee = true;   // false: the relaxed game, with no end search
+    Generateur g{jeu, taille_reserve, surveillee};
 
     static bool pioche_finie(const Etat& e) { return e.pioche == taille_pioche; }
     int carte_retournee(const Etat& e) const { return e.retournee ? jeu[debut_pioche + e.pioche - 1] : -1; }
@@ -122,7 +136,7 @@ struct Impossible {
             g.jouer(e.t, c, premiere);
         }
         }
-        if (pioche_finie(e) && e.t.points() < 52) {
+        if (surveillee && pioche_finie(e) && e.t.points() < 52) {
             e.finie = !coup_reste(e, d);   // after its last press
             int d_choix = d;
             e.choix_possible = !e.finie && coup_reste(e, d_choix);
@@ -140,11 +154,44 @@ struct Impossible {
         a |= static_cast<std::uint64_t>(e.retournee) << 35 | static_cast<std::uint64_t>(e.t.reserve) << 36;
         for (int s = 0; s < 4; ++s) a |= static_cast<std::uint64_t>(e.t.hauteur[s]) << (40 + 4 * s);
         a |= static_cast<std::uint64_t>(e.finie) << 56 | static_cast<std::uint64_t>(e.dernier_conseil) << 57;
-        return {a, cle_attentes(e.t, false)};
+        return {a, cle_attentes(e.t, !surveillee)};
     }
 
-    std::vector<std::string> script(const std::vector<Coup>& ligne) const
+    // The longest start of a line of play that the exact game plays as it stands (the end search
+    // ending it nowhere before), cut after its best points, which `meilleur` receives.
+    std::vector<Coup> rejouable(const std::vector<Coup>& ligne, int& meilleur) const
     {
+        const Impossible exact{jeu};
+        Etat e = exact.depart();
+        meilleur = exact.points(e);
+        std::size_t fin = 0;
+        std::vector<Coup> v;
+        for (std::size_t i = 0; i < ligne.size(); ++i) {
+            v.clear();
+            exact.coups(e, v);
+            const Coup& c = ligne[i];
+            if (std::none_of(v.begin(), v.end(), [&](const Coup& k) {
+                    return k.genre == c.genre && k.depuis == c.depuis && k.source == c.source && k.cible == c.cible &&
+                           k.tours == c.tours && k.redistribuer == c.redistribuer;
+                }))
+                break;
+            e = exact.jouer(e, c);
+            if (exact.points(e) > meilleur) {
+                meilleur = exact.points(e);
+                fin = i + 1;
+            }
+        }
+        return {ligne.begin(), ligne.begin() + static_cast<std::ptrdiff_t>(fin)};
+    }
+
+    // The relaxed game's lines come out as the start of them the exact game plays (`rejouable`):
+    // `rejoues` receives its points.
+    mutable int rejoues = 0;
+    mutable int coups_rejoues = 0;
+    std::vector<std::string> script(const std::vector<Coup>& ligne_donnee) const
+    {
+        const std::vector<Coup> ligne = surveillee ? ligne_donnee : rejouable(ligne_donnee, rejoues);
+        coups_rejoues = static_cast<int>(ligne.size());
         std::vector<std::string> s = debut_script(jeu, "impossible");
         Etat e = depart();
         int as_places = 0;
@@ -176,4 +223,39 @@ struct Impossible {
 
 }  // namespace
 
-Resultat resoudre_impossible(const Jeu52& jeu, const Budget& budget) { return chercher(Impossible{jeu}, budget); }
+// The exact walk first, with a tenth of the budget: it decides most deals at once, with the best
+// points a line can reach. Then the relaxed walk, which proves a lost deal lost (its best line cut
+// to what the exact game plays) or finds a line that wins in the exact game too. Whatever it leaves
+// undecided the exact walk takes up again with the rest of the budget.
+Resultat resoudre_impossible(const Jeu52& jeu, const Budget& budget)
+{
+    const auto debut = std::chrono::steady_clock::now();
+    auto reste = [&] {
+        return budget.secondes - std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+    };
+    Resultat r = chercher(Impossible{jeu}, Budget{std::max<std::uint64_t>(budget.etats / 10, 1), budget.secondes / 10});
+    std::uint64_t etats = r.etats;
+    if (r.issue != Issue::inconnue || etats >= budget.etats || reste() <= 0) return r;
+
+    const Impossible relache{jeu, false};
+    Resultat l = chercher(relache, Budget{budget.etats - etats, reste()});
+    etats += l.etats;
+    if (l.issue == Issue::perdue && r.meilleur >= relache.rejoues) {
+        r.issue = Issue::perdue;
+        r.etats = etats;
+        return r;
+    }
+    if (l.issue == Issue::perdue || (l.issue == Issue::gagnee && relache.rejoues == 52)) {
+        l.meilleur = relache.rejoues;
+        l.coups = relache.coups_rejoues;
+        l.etats = etats;
+        return l;
+    }
+    if (etats < budget.etats && reste() > 0) {
+        Resultat x = chercher(Impossible{jeu}, Budget{budget.etats - etats, reste()});
+        etats += x.etats;
+        if (x.issue != Issue::inconnue || x.meilleur >= r.meilleur) r = std::move(x);
+    }
+    r.etats = etats;
+    return r;
+}
