@@ -48,16 +48,14 @@ else
     : > "$TRAVAIL/solvane/Solvane.hlp"
 fi
 
-# A display of our own.
-ECRAN=
-for n in $(seq 90 120); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then ECRAN=":$n"; break; fi
-done
-[ -n "$ECRAN" ] || { echo "no free display" >&2; exit 2; }
-Xvfb "$ECRAN" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# A display of our own: Xvfb picks a free number itself and writes it once it is ready.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$TRAVAIL/ecran" >/dev/null 2>&1 &
 XVFB_PID=$!
+for _ in $(seq 200); do [ -s "$TRAVAIL/ecran" ] && break; sleep 0.05; done
+[ -s "$TRAVAIL/ecran" ] || { echo "Xvfb did not start" >&2; exit 2; }
+ECRAN=":$(head -n 1 "$TRAVAIL/ecran")"
 export DISPLAY=$ECRAN XDG_CONFIG_HOME="$TRAVAIL/config" XDG_RUNTIME_DIR="$TRAVAIL/runtime"
-for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.05; done
+xwininfo -root >/dev/null 2>&1 || { echo "no X server answers on $ECRAN" >&2; exit 2; }
 
 maintenant_us() { local t; t=$(date +%s%N); echo $((t / 1000)); }
 # Processor time of all the threads, in nanoseconds.
