@@ -7,6 +7,7 @@
 #include "core/table.h"
 #include "games/champ/champ_commun.h"
 #include "games/commun/descend_alterne.h"
+#include "games/commun/pioche_par_trois.h"
 #include "tournament/tournoi.h"
 
 using namespace champ;
@@ -56,17 +57,7 @@ void tourner_pioche(Table& t)
     t.oublier_choisie();
     t.dernier_coup = 0;
     t.activer(Commande::annuler, true);
-    for (int i = std::max(0, t.nb_retournees - 3); i < t.nb_retournees; ++i) cacher_carte(t, t.retournees[i]);
-    for (int n = 1; n <= 3; ++n) {
-        t.retournees[t.nb_retournees++] = t.marques[t.pioche];
-        t.memo_coup[0] = n;
-        if (t.pioche == fin_pioche(t)) {
-            t.dos[0].cacher();
-            break;
-        }
-        ++t.pioche;
-    }
-    t.etaler_retournees();
+    tourner_par_trois(t, fin_pioche(t), cacher_carte);
 }
 
 // The empty stock slot: the waste becomes the stock again, in the order it was turned; an empty
@@ -77,18 +68,8 @@ void redistribuer(Table& t, bool deja_demande)
     if (t.dos[0].visible) return;
     t.activer(Commande::annuler, false);
     t.oublier_choisie();
-    if (t.nb_retournees > 0) {
-        for (int k = 0; k < t.nb_retournees; ++k) {
-            t.marques[k] = t.retournees[k];
-            cacher_carte(t, t.retournees[k]);
-        }
-        fin_pioche(t) = t.nb_retournees - 1;
-        t.pioche = 0;
-        t.nb_retournees = 0;
-        t.dos[0].montrer();
-    } else {
-        fin_pioche(t) = pioche_finie;
-    }
+    const int derniere = remettre_en_pioche(t, cacher_carte);
+    fin_pioche(t) = derniere < 0 ? pioche_finie : derniere;
     if (!deja_demande) question_de_fin(t);
 }
 

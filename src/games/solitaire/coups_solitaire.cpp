@@ -4,12 +4,15 @@
 
 #include "core/table.h"
 #include "games/commun/descend_alterne.h"
+#include "games/commun/pioche_par_trois.h"
 #include "games/solitaire/solitaire.h"
 #include "games/solitaire/tas_solitaire.h"
 
 using namespace solitaire;
 
 namespace {
+
+void cacher_image(Table& t, int c) { t.carte[c].cacher(); }
 
 // Up to three stock cards onto the waste; the stock back goes with the last one.
 void tourner_pioche(Table& t)
@@ -18,18 +21,7 @@ void tourner_pioche(Table& t)
     t.oublier_choisie();
     t.dernier_coup = coup_pioche;
     t.activer(Commande::annuler, true);
-    const int n = t.nb_retournees;
-    for (int i = std::max(0, n - 3); i < n; ++i) t.carte[t.retournees[i]].cacher();
-    for (int tournees = 1; tournees <= 3; ++tournees) {
-        t.retournees[t.nb_retournees++] = t.marques[t.pioche];
-        t.memo_coup[0] = tournees;
-        if (t.pioche == t.marques[derniere_pioche]) {
-            t.dos[0].cacher();
-            break;
-        }
-        ++t.pioche;
-    }
-    t.etaler_retournees();
+    tourner_par_trois(t, t.marques[derniere_pioche], cacher_image);
 }
 
 // The waste goes back into the stock in the order it was turned; an empty waste finishes the stock
@@ -39,18 +31,8 @@ void remettre_talon(Table& t, bool deja_demande)
     if (t.dos[0].visible) return;
     t.activer(Commande::annuler, false);
     t.oublier_choisie();
-    if (t.nb_retournees > 0) {
-        for (int k = 0; k < t.nb_retournees; ++k) {
-            t.marques[k] = t.retournees[k];
-            t.carte[t.retournees[k]].cacher();
-        }
-        t.marques[derniere_pioche] = t.nb_retournees - 1;
-        t.pioche = 0;
-        t.nb_retournees = 0;
-        t.dos[0].montrer();
-    } else {
-        t.marques[derniere_pioche] = pioche_finie;
-    }
+    const int derniere = remettre_en_pioche(t, cacher_image);
+    t.marques[derniere_pioche] = derniere < 0 ? pioche_finie : derniere;
     if (!deja_demande && t.detection() && !conseil_solitaire(t, 1)) proposer_fin(t);
 }
 
