@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 
+#include "fake_plateforme.h"
 #include "fenetre_de_test.h"
 
 namespace {
@@ -33,18 +34,8 @@ protected:
     // reserve: the ace of diamonds, then the seven of spades; the rest in order.
     void SetUp() override
     {
-        std::array<int, 52> jeu{};
-        const int debut[6] = {neuf_trefle, huit_coeur, deux_carreau, 51, as_carreau, sept_pique};
-        std::array<bool, 52> pris{};
-        for (int k = 0; k < 6; ++k) {
-            jeu[k] = debut[k];
-            pris[debut[k]] = true;
-        }
-        for (int i = 6, c = 0; i < 52; ++i) {
-            while (pris[c]) ++c;
-            jeu[i] = c;
-            pris[c] = true;
-        }
+        const std::array<int, 52> jeu =
+            jeu_commencant_par({neuf_trefle, huit_coeur, deux_carreau, 51, as_carreau, sept_pique});
         t.nouvelle_donne();
         t.jeu = jeu;
         t.jeu_en_cours = 4;

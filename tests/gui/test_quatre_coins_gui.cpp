@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 
+#include "fake_plateforme.h"
 #include "fenetre_de_test.h"
 
 namespace {
@@ -31,18 +32,7 @@ protected:
     // order.
     void SetUp() override
     {
-        const int debut[6] = {11, 24, 4, 37, 50, 12};
-        std::array<int, 52> jeu{};
-        std::array<bool, 52> pris{};
-        for (int i = 0; i < 6; ++i) {
-            jeu[i] = debut[i];
-            pris[debut[i]] = true;
-        }
-        for (int i = 6, c = 0; i < 52; ++i) {
-            while (pris[c]) ++c;
-            jeu[i] = c;
-            pris[c] = true;
-        }
+        const std::array<int, 52> jeu = jeu_commencant_par({11, 24, 4, 37, 50, 12});
         t.nouvelle_donne();
         t.jeu = jeu;
         t.jeu_en_cours = 5;

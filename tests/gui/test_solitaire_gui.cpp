@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 
+#include "fake_plateforme.h"
 #include "fenetre_de_test.h"
 
 namespace {
@@ -29,21 +30,8 @@ protected:
     // A♣ alone on pile 0, Q♥ on pile 1 over the 2♣, J♠ on pile 2, K♣ on pile 3; the rest in order.
     void SetUp() override
     {
-        const std::array<std::pair<int, int>, 5> places = {
-            {{0, trefle + as}, {1, trefle + 1}, {2, coeur + dame}, {5, pique + valet}, {9, trefle + roi}}};
-        std::array<int, 52> jeu;
-        jeu.fill(-1);
-        std::array<bool, 52> pris{};
-        for (auto [position, code] : places) {
-            jeu[position] = code;
-            pris[code] = true;
-        }
-        for (int i = 0, c = 0; i < 52; ++i) {
-            if (jeu[i] >= 0) continue;
-            while (pris[c]) ++c;
-            jeu[i] = c;
-            pris[c] = true;
-        }
+        const std::array<int, 52> jeu = jeu_par_positions(
+            {{0, trefle + as}, {1, trefle + 1}, {2, coeur + dame}, {5, pique + valet}, {9, trefle + roi}});
         t.nouvelle_donne();
         t.jeu = jeu;
         t.jeu_en_cours = 3;
