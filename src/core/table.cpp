@@ -165,6 +165,17 @@ void Table::oublier_choisie()
     choisie = aucune_carte;
 }
 
+bool Table::choisir_ou_oublier(int code)
+{
+    if (choisie == aucune_carte)
+        choisir(code);
+    else if (choisie == code)
+        oublier_choisie();
+    else
+        return false;
+    return true;
+}
+
 void Table::reinverser_choisie()
 {
     if (choisie == aucune_carte || !choisie_selection()) return;

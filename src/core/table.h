@@ -180,6 +180,9 @@ public:
     void dessiner_inverse(int code, double left, double top, double largeur, double hauteur);
     void choisir(int code);
     void oublier_choisie();
+    // A press on card `code` with nothing selected selects it; on the selected card, lets it go.
+    // False when another card is selected (the press is a move, for the game to play).
+    bool choisir_ou_oublier(int code);
     void reinverser_choisie();
     void pause_conseil();
     void afficher_points();

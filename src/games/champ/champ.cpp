@@ -85,14 +85,7 @@ void cliquer_carte(Table& t, int p)
         t.reinverser_choisie();
         return;
     }
-    if (t.choisie == aucune_carte) {
-        t.choisir(p);
-        return;
-    }
-    if (t.choisie == p) {
-        t.oublier_choisie();
-        return;
-    }
+    if (t.choisir_ou_oublier(p)) return;
     if (etat == etat_talon || etat == etat_reserve) {
         t.dessiner_inverse(p, c.left, c.top, W, H);
         signaler_champ(t, 6);

@@ -82,14 +82,7 @@ void cliquer_carte(Table& t, int p)
         c.redessiner();
         return;
     }
-    if (t.choisie == aucune_carte) {
-        t.choisir(p);
-        return;
-    }
-    if (t.choisie == p) {
-        t.oublier_choisie();
-        return;
-    }
+    if (t.choisir_ou_oublier(p)) return;
     if (etat == etat_reserve || etat == etat_retournee) {
         signaler_impossible(t, 6);
         t.reinverser_choisie();

@@ -161,14 +161,7 @@ void jouer_carte(Table& t, int p)
         t.reinverser_choisie();
         return;
     }
-    if (t.choisie == aucune_carte) {
-        t.choisir(p);
-        return;
-    }
-    if (t.choisie == p) {
-        t.oublier_choisie();
-        return;
-    }
+    if (t.choisir_ou_oublier(p)) return;
     if (im.etat_carte == etat_talon) {
         t.dessiner_inverse(p, im.left, im.top, W, H);
         signaler_solitaire(t, 6);
