@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Solvane: the two set-up commands.
 #   make run   installs what is missing, builds and starts the program
 #   make test  installs what is missing, builds and runs every test

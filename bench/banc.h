@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player of the responsiveness benchmark: a real window (offscreen unless a display is asked
 // for) played with real mouse events, each press timed from the moment it is sent to the end of the
 // repaint it causes. It follows the hints (their pause replaced by a note of what they show), plays

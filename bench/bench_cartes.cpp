@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the card artwork takes at start: checking the 58 files, drawing the deck at 1x and
 // at 2x, and making the inverted faces used for the selection highlight.
 //

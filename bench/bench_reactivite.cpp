@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How fast the table answers the player, on the real window (real widgets, the program's dispatch,
 // the painting), under the offscreen platform unless a display is asked for:
 //   - for every game whose deal puts something on the table, a few hundred presses from fixed

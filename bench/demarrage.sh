@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of Solvane measured against a bare Qt main window (fenetre_nue), under Xvfb:
 #   - time from launch to the first mapped main window (median of the rounds),
 #   - resident memory after two idle seconds,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of the start-up benchmark: a bare Qt main window of Solvane's size with four
 // menus and a status bar, and nothing else.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The figures of the responsiveness benchmark: the times gathered for each game, their summary and
 // the table printed and written to a file.
 #pragma once

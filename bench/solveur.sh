@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # How often each game can be won, and how long the solver takes to say so: solvane-solveur's batch
 # table over a fixed range of seeds, with one second per deal.
 #   bench/solveur.sh [build directory]     (GRAINES=A-B for another range, SECONDES=S another budget)

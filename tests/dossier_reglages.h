@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A scratch place for the settings file's hard cases: a fresh directory in memory (/dev/shm when
 // the system has it, so that the many writes cost nothing), open to the ordinary user, holding the
 // program directory "prog"; the configuration directory "config/Solvane" is not made.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the Champ and Impossible tests share: card names, decks laid out by the table's areas, a
 // snapshot of the table to compare before a move and after its undo, and presses as the player
 // makes them.

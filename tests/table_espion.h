@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A scripted platform that also notes what the table looked like whenever a dialog opened, and lets
 // a test act between two ticks of the victory animation. Used by the Pyramide and victory tests.
 #pragma once

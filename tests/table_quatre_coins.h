@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quatre coins tests: the table, the decks the tests choose, and the presses a player makes on it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Solitaire test table: a deal from chosen deck positions, the places of the piles, presses as
 // the player makes them, and a tableau where nothing can move.
 #pragma once

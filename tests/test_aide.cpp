@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help file: looked for once at start, its three menu items, and the warning when missing.
 #include <gtest/gtest.h>
 

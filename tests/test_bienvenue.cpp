@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The welcome at the first activation: the name asked, refused when empty, cut and trimmed,
 // stored padded, greeted in the status bar and written; "&Quitter" ends the program at once.
 #include <gtest/gtest.h>

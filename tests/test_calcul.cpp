@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Calcul: the deal, the stepped foundations, the waiting piles, the end of the game, undo and the
 // hint, played through the table's own event entry points with decks chosen here.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Champ: the deal, the reserve, the empty waiting piles, whole piles, undo, the end question, the
 // hint and the double click, played through the table's own event entry points with decks chosen
 // here. The ordinary moves and refusals are replay scenarios (tests/scenarios/champ/).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog `dosf`: the card-back chooser (frame, click, double click, Ok applying and saving the
 // design, Annuler) and the card picker of Trois tirages et une pioche (the fanned pile, the picked
 // card drawn inverted, the pick taken out of its pile).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score sheet and the best scores: the lines the dialog "Feuille de points" shows, the two
 // menu commands, and a finished tournament's total entering the ten best scores and the file.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Golf: the deal, plays onto the pile, the stock, the end of the game, undo and the hint, played
 // through the table's own event entry points with decks chosen here.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Impossible: the deal, the stock turned one card onto itself, the turned card thrown onto the
 // waste, the reserve of fourteen, the end by itself, undo, the hint and the double click, and the
 // end of a tournament, played through the table's own event entry points with decks chosen here.

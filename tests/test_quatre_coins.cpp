@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quatre coins: the deal, the corner and cross rules, the turned card and its destinations and a
 // cross pile longer than thirteen cards, played through the table's own event entry points with
 // decks chosen here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quatre coins: undo, the hint's order, the end question and the tournament's hand-over, played
 // through the table's own event entry points with decks chosen here.
 #include "table_quatre_coins.h"

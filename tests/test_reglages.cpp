@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings record, its 196-byte file and where the file is kept.
 #include "settings/reglages.h"
 

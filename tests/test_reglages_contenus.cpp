@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whatever a settings file holds, the program starts: a file of any length other than 196 bytes
 // gives the defaults, and one of 196 bytes is taken as it stands, whatever its bytes.
 #include <gtest/gtest.h>

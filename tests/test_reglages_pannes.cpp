@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file when things go wrong around it: the writing process killed at any moment, a
 // disk that fills, directories that cannot be written or made, a link laid where the program
 // puts its temporary file. The player's file is never lost nor torn.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Solitaire: the deal and its face-down cards, the stock turned by three and put back, runs, the
 // foundations and the undo of each move, played through the table's own event entry points with
 // decks chosen here.

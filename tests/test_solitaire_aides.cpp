@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Solitaire's end question, hint and double click, played through the table's own event entry
 // points with decks chosen here.
 #include "table_solitaire.h"

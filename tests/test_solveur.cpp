@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver on deals whose answer is known by hand; its lines of play are replayed through the
 // games themselves by the solveur/rejeu tests.
 #include <gtest/gtest.h>

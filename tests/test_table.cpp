@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table core on its own: card helpers, dispatch and hit test, new game, messages, waste fan,
 // switches. Games are replaced by recording routines where the dispatch is under test.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tournament: its three commands and menu states, the hand-over from game to game, the
 // points entered once, the sheet at each step, and the end that may enter the best scores.
 // The games are stand-ins that only deal their status-bar line; Golf is played for real at the end.

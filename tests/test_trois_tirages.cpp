@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Trois tirages et une pioche: the deal and the fans, both rules and their refusals, undo, the
 // redeals, a pile of fourteen cards, the hint, the double click and the victory, played through the
 // table's own entry points with decks chosen here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Trois tirages et une pioche: the ends of a blocked game, after the last redeal, after a move with
 // automatic detection on, after a double click, and in a tournament, where Impossible follows.
 #include "trois_tirages_table.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Trois tirages et une pioche: the pick, cancelled, taken back, played and undone, and what the
 // other presses do while the picked card waits. No card is ever lost or found twice.
 #include "trois_tirages_table.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of the Trois tirages et une pioche tests: decks laid out pile by pile, presses on the
 // cards and the buttons as the player makes them, the picker played by a script, and a check that
 // no card is ever lost or found twice.

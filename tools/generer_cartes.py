@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws Solvane's card deck: 52 faces and 6 back designs, one SVG file each.
 
     python3 tools/generer_cartes.py [output directory]   (default: assets/cartes)

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws Solvane's application icon with the deck's own art: cards of the
 deck fanned on the green of the card table.
 

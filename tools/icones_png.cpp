@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the application icon into the usual hicolor sizes, as the program draws its cards
 // (anti-aliased, through Qt's SVG renderer): the small drawing for 16 to 32 pixels, the full one
 // from 48 pixels up.

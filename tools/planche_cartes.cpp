@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the whole deck on the green table, as the program draws it: the 52 faces in four rows
 // (clubs, diamonds, hearts, spades) and the six backs below.
 //

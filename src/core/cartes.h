@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Card codes 0-51: suit = code / 13 (clubs, diamonds, hearts, spades), rank = code % 13 (ace ... king).
 #pragma once
 

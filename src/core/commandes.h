@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu bar: every item, its caption, shortcut and initial state. The window builds its menus
 // from this table; the table core keeps each item's enabled and checked state.
 #pragma once

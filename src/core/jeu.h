@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the table and the program's dispatch know of a game: its routines, and how the presses on
 // its table reach them. Each game gives one row of this kind (games/jeux.cpp); nothing here names
 // a game.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the table core needs of the desktop: dialogs, sound, pointer, painting, the timer and the
 // help viewer. The Qt window implements it; the tests use a scripted fake.
 #pragma once

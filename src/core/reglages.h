@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings record the table plays with (player's name, card back, the three option switches,
 // the start counter, the ten best scores), and where it is kept between runs. How it is stored on
 // disk belongs to the settings file; the table only asks for it to be written.

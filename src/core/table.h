@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The card table: the one shared model every game plays on. It holds the deck, the piles, the
 // images as plain data (position, visibility, stacking order, state), the inverted drawings, the
 // menu items' state and the text of the status bar. The window paints it; the player's events reach

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eight games, one row each, reached by game number.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program above the games: it creates the table (help file, settings), runs the welcome at the
 // first activation, and routes every menu command, press and double click to the game in play,
 // the tournament, the score sheet, the chooser or the help. The window and the replay tool feed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The welcome dialog `bienvenue` and the player's name.
 #pragma once
 

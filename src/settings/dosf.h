@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog `dosf`: the card-back chooser, and the card picker of Trois tirages et une pioche.
 // Everything the dialog shows and does is here; the window only paints this state and passes the
 // player's clicks and buttons on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings that last from one run to the next (player's name, card back, the three option
 // switches, the start counter, the ten best scores) and their 196-byte file Solvane.ini.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Calcul: foundation f (0-3) starts with the card of rank f + 1 (ace of hearts, two of clubs, three of
 // diamonds, four of spades) and takes, whatever the suit, the card f + 1 ranks above its top, from
 // king round to ace: each takes twelve more, its king last. The other 48 cards are the stock in deck

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Champ: the table of champ_commun.h with a reserve of twelve (deck positions 4-15) and a stock of
 // 36 (deck positions 16-51) turned three at a time onto the waste, whose top card may be played;
 // once the stock is empty a press on its slot deals the waste back into it, in the order it was

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What Champ and Impossible share: four waiting piles built down in alternating colours from deck
 // positions 0-3, four foundations built up by suit from the ace, a reserve showing deck position 4
 // then 5 onward, whose card alone may fill an empty waiting pile until it is used up (then a king of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Golf: the seven columns by deck position (column k % 7, row k / 7), the pile's top, the stock
 // from deck position 36. A column's uncovered card goes onto the pile one rank up or down, nothing
 // on a king; the stock turns one card onto the pile. Every card on the pile is a point.

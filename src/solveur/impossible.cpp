@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Impossible: the table of champ_commun.h with a reserve of fourteen (deck positions 4-17) and a
 // stock of 34 (deck positions 18-51) turned one card at a time onto the stock itself, never
 // redealt. The turned card must be played, or thrown onto the waste, before the next is turned; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // solvane-solveur: can this deal be won?
 //
 //   solvane-solveur JEU (--deck "c0 … c51" | --graine N) [--seed N] [--etats N] [--secondes S] [--script FICHIER]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pyramide: the 28 cards of the pyramid by deck position (row r starts at r(r+1)/2), the stock
 // from deck position 28 turned one card at a time onto itself, the waste a pile of stock cards in
 // the order they were turned. Two free cards adding up to 13 go, a king alone; a card may also go

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quatre coins: deck position 0 opens the top-left corner and fixes the base rank; each corner is
 // built up by suit from its base card, the king followed by the ace, so a corner is only its suit's
 // count. Deck positions 1-5 start the five cross piles, built down whatever the suits (every king on

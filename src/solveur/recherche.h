@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search shared by every game's solver: a depth-first walk over the positions a deal can
 // reach, each position met once (a table of the positions seen), the best points met on the way,
 // within a budget of positions and of time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Several walks of one deal, each with its own order of moves. A depth-first walk that takes a
 // wrong turn early can spend its whole budget in a dead part of the positions before it comes back
 // to that turn, while many short walks in other orders often find a win at once. Each walk is exact

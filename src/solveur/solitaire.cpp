@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Solitaire: pile k (0-6) owns the deck positions k(k+1)/2 to k(k+1)/2 + k, the last one dealt face
 // up, the others face down and turned up from the highest as the pile's base leaves. The stock,
 // from deck position 28, is turned three cards at a time onto the waste, whose top plays; once the

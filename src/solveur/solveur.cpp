@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "solveur/solveur.h"
 
 std::vector<std::string> debut_script(const Jeu52& jeu, const char* menu)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver: can this deal of this game be won under the program's own rules? Each game has its
 // own compact position and moves; the replay of the line of play through the real game is what
 // keeps the two in step.

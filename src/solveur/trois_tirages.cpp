@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Trois tirages et une pioche: the four aces on their foundations, built up by suit; the 48 other
 // cards in deck order dealt in sixteen piles of three, bottom first. A pile's top goes onto its
 // foundation, or onto the top of another pile one rank higher in its suit; nothing goes onto an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tournament: the eight games in their order, their points added up, then the best scores.
 #pragma once
 

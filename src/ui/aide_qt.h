@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help viewer: a window of the program showing the help file Solvane.hlp (a compressed Qt help
 // file) with its contents, its keyword index and a full-text search.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the dialogs around the games share: a window the window manager leaves bare, with a title
 // bar of the program's own (the caption, nothing else; dragged, it moves the dialog), a thin border,
 // a fixed surface of the dialog's designed size under the title bar, and the place over the main

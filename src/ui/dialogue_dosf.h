@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog `dosf`: it paints the state of the core's Dosf (back designs and their blue frame, or
 // the fanned pile of the card picker with the picked card inverted) and passes clicks and buttons on.
 #pragma once

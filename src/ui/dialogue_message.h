@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog `message`: up to five lines and either "&Ok" or "&Oui" / "&Non".
 #pragma once
 

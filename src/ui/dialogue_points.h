@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog "Feuille de points": the score sheet of the tournament or the ten best scores, its
 // lines written onto its surface at columns counted in average character widths.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialogs around the games, shown modally over the main window. Their contents and logic come
 // from the table core; these only show them and pass the player's choices back.
 #pragma once

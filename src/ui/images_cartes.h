@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The card artwork: 52 faces and 6 back designs read from SVG files and drawn once, at start,
 // into pixmaps at the screen's device pixel ratio.
 //

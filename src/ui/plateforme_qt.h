@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table core's desktop, in Qt: the dialogs, the beep, the pointer, painting, the pause of the
 // hints, the victory timer, the help viewer and the main window's own commands.
 #pragma once

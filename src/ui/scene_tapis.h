@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the table surface shows, element by element: where each one is painted and what it shows,
 // bottom to top, with the inverted drawings above them all. Two scenes give the region where their
 // paintings can differ, so that a change of the table repaints only the places it touches.

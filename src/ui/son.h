@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The beep: the desktop's warning sound.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window `Tapis`: the green card table with its menu bar and status bar. It owns the
 // table core, paints it and feeds it the player's presses, double clicks and commands.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // solvane-essai [DECKS]: the real program's window, for trying games by hand or with xdotool under
 // Xvfb, with the shuffles given in advance. DECKS holds one deck per line, 52 card codes each
 // (code = suit x 13 + rank; suits clubs, diamonds, hearts, spades; rank 0 ace ... 12 king); each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps the floors of src/ apart: each folder includes only what stands below it, nothing but the
 // window uses Qt, and no two modules (a header with its source) include each other, however far
 // round. Prints every fault and exits 1 when there is one.

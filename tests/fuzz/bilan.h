@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How far the runs get: what each run of a game reached at least once (its stock used up, a
 // redeal, the reserve used up, the pick...), and how often the end of a game came (won, the end
 // question answered either way, a game declared over).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The long fuzzing campaign: every game in its own process, side by side, under the sanitizers.
 #   campagne.sh BIN_DIR OUT_DIR EVENTS SEED
 # Each game prints a progress line every ten seconds, and at its end how far its runs got; a failure

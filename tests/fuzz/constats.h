@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the fuzzer checks after every event, and how each game describes where its cards lie.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fuzzer's events: random but legal to send, written as lines of the replay tool's script so
 // that any run can be replayed and shrunk.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // solvane-fuzz: random but legal events through the real dispatch, the table checked after each.
 //
 //   solvane-fuzz [--jeu K|tous] [--evenements N] [--graine S] [--longueur N] [--sortie DIR]

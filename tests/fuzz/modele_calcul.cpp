@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Calcul: the four foundations (`rangement` their tops, every foundation card shown with state 0),
 // the four waiting piles in `tas` 0-3, the stock in `marques` 0-47 from `pioche`, the turned card
 // waiting in `memo_coup[10]` (52 when none). The points are the foundations' cards.

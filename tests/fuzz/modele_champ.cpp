@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Champ and Impossible, on one table: waiting pile p (0-3) in `tas[p]` from `libre(7 + p)`, each
 // card H/7 below the one under it, running down in alternating colours, the top one free (state 1);
 // the foundations `rangement` (52 empty) at `libre(2)` to `libre(5)`, every card of one exactly on

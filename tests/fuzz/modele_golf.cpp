@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Golf: the seven columns of five by deck position (0-34), the pile from position 35 with the stock
 // turned onto it in deck order from 36; `choisie` the pile's top, the only pile card shown; the
 // points are the cards on the pile.

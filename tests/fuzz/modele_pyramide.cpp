@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pyramide: 28 cards in the pyramid by deck position, the stock in deck order from position 28,
 // `pioche` the card lying turned on the stock or the next one to turn, the waste in `retournees`,
 // the cards taken off hidden and counted in the points.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quatre coins: the grid's slots `libre(2)` to `libre(10)` row by row; the corners `rangement` 0-3
 // (slots 2, 4, 10, 8; 52 an empty one, never corner 0) hold one suit each from the base rank (that
 // of the deck's first card) up to their top, round from the king to the ace: the base card at the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Solitaire: pile k (0-6) owns deck positions s(k) to s(k) + k, s(k) = k(k+1)/2; those of its
 // cards still face down are the lowest of them, hidden under backs k(k-1)/2 + 1 onward, H/7 apart
 // from the pile's slot `libre(6 + k)`; its face-up cards are `tas[k]`, each H/7 below the one

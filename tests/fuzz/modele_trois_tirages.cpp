@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Trois tirages et une pioche: pile i (0-15) in `tas[i]` on `libre(i)`, three rows of five and one
 // of one; its top card two fifths of a card right of the slot (state 1, free), the one under it
 // one fifth (state 2), all the others at the slot (state 2) -- a pile of two: the top a fifth to

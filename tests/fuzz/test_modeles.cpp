@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fuzzer's checks bite: on a table reached by play they find nothing, and each corruption of it
 // (a card lost, doubled, moved, shown where it should be hidden, given the wrong state or the wrong
 // place in the stacking, points that do not match, a selection that is not free) is named by the

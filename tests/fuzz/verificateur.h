@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Watches the table from one event to the next: the checks of every game and of the game in play
 // after each event; the table before the last move, to compare it with what the undo gives back;
 // the tournament's hand-over from one game to the next.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays every scenario of one folder with the fuzzer's checks after each event:
 #   cmake -DFUZZ=solvane-fuzz -DDOSSIER=tests/scenarios/<game> -P verifier_scenarios.cmake
 file(GLOB scenarios ${DOSSIER}/*.rejeu)

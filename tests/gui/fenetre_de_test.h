@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A main window for the GUI tests: the real card art, the settings and a help file in a fresh
 // temporary directory, and the welcome of the first activation already done.
 #pragma once

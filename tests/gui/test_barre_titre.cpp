@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four dialogs around the games as the window manager sees them: bare windows of the main
 // window that draw their own title bar with their caption, moved by dragging that bar, their
 // designed surface under it, their place over the main window, and what the window manager's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Calcul played with the mouse on the real window: the stock turned, the turned card selected
 // (inverted on the screen) and put on an empty waiting pile through the bare table, a card put on a
 // foundation a quarter card to the right of its first card, which stays in view, a refused card

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Champ played with the mouse on the real window: the stock's turn fans three cards, the selected
 // reserve card shows inverted and goes onto the empty foundation clicked on the bare table, a
 // double click sends a card to its foundation, and a whole pile moves under the card its bottom

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog `message`: its layout, its buttons and answers, no way out but a button, its place
 // over the main window, and the table core's fields through it.
 #include <gtest/gtest.h>

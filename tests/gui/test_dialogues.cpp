@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialogs around the games, as real widgets: the score sheet, the welcome, the card-back
 // chooser and card picker, and the help viewer on the help file built beside the program.
 #include <gtest/gtest.h>

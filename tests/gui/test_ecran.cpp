@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the screen shows is what a full painting of the table gives, after every press of a game
 // played with the mouse, during the hints' pauses and between the steps of the victory animation:
 // nothing the table changed is left unpainted, and nothing is painted that the table does not hold.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The card artwork: every image draws at the card size at 1x and 2x, the suits have their
 // colours, the inverted face is the face with its colours inverted, and a missing or broken
 // file is named by the start-up check.

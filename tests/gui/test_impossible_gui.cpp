@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Impossible played with the mouse on the real window: a click on the stock turns one card onto
 // it, over its back; the turned card, selected, shows inverted and goes onto the bare waste slot
 // clicked; a double click sends a turned ace up; the end comes by itself once the stock is used

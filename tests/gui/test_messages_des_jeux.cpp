@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every message the program can show goes into the message dialog at its designed size: each line
 // must be drawn whole there, with the fonts this machine has. The messages come from the games'
 // own report routines, so a game's messages are checked as soon as its row reports them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window and its dialogs on a screen 640 x 480 pixels: the whole window, the window
 // manager's frame and the status bar included, stands on the screen, and so does each dialog with
 // its own title bar. These tests need such a screen: the CTest test gui/petit_ecran runs them on

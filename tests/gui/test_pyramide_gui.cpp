@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pyramide played with the mouse on the real window: the selected card and a refused card show
 // inverted on the screen, a pair of 13 leaves the green table where it lay, a hint leaves the
 // selection as it was.

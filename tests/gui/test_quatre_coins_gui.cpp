@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quatre coins played with the mouse on the real window: a selected card shows inverted, a click
 // on an empty corner's marker takes a queen there, a double click sends a king onto the queen of
 // its corner and a queen to the first empty corner, and a right click shows the hint and leaves the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Solitaire played with the mouse on the real window: a run taken by its top card and dropped onto
 // a king of the other pile, with the card under it turned up on the screen; a double click sending
 // an ace from the tableau up to the leftmost empty foundation.

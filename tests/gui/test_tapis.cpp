@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: its size from the card size, the menus built from the command table and kept
 // in line with the core, presses and double clicks routed through the core, the highlight on the
 // screen, exposures from outside, the hint pause and the victory timer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Trois tirages et une pioche played with the mouse on the real window: the two buttons are push
 // buttons of the window, placed beside pile 15 with their access keys; "&Piocher..." opens the real
 // card picker, where a click on a card and on "&Ok" makes it wait, drawn inverted, at the place of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Looks at a window of the X display: grabs it and tells how much of a part of it is the table's
 // green, white (card faces, pages) and dark (text, pips).
 //

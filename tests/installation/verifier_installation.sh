@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs Solvane into a temporary prefix as a player would (cmake --install), then starts the
 # installed program from the PATH on an X display of its own (Xvfb, nothing on the real screen) and
 # checks what the player gets: the files in their places, the window with its icon and the class

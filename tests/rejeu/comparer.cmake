@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Replays one scenario and compares its trace with the expected one.
 # -DREJEU=tool -DSCENARIO=x.rejeu -DATTENDU=x.attendu -DTRACE=where to keep the trace
 # The trace is the standard output, then the standard error, then "exit N" when N is not 0.

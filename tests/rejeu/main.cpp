@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // solvane-rejeu [SCRIPT]: replays SCRIPT (or the standard input) and prints the trace.
 #include <fstream>
 #include <iostream>

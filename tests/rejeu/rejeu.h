@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // solvane-rejeu: plays a script of events through the table core, as the window would, and prints
 // what the player saw (dialogs, pauses, beeps) and, at each `dump`, the table in a stable text form.
 #pragma once

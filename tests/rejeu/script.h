@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The replay tool's script: one line read and checked into what it asks for. The engine
 // (rejeu.cpp) plays what this reads.
 #pragma once

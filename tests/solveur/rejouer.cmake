@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Solves a batch of seeds of one game, then replays every line of play the solver wrote through
 # solvane-rejeu and checks that the game really gets there: a win shows the victory message, any
 # other line ends with the points announced.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A scripted platform for driving the table core without a window: it records what the player
 // would have seen and heard, and answers the dialogs as told.
 #pragma once

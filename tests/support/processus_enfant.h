@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Running a piece of a test in a child process: bounded in time (a hang is killed and reported),
 // bounded in memory when the build allows it, and, if asked, as an ordinary user rather than root.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Calcul (game 6): four foundations started with the ace of hearts, the two of clubs, the three of
 // diamonds and the four of spades, built up by one, two, three and four ranks at a time whatever
 // the suit, from king round to ace; a stock of 48 cards turned one at a time, each turned card put

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Champ (game 4): four foundations built up by suit from the ace, four waiting piles built down in
 // alternating colours, a reserve of twelve cards that alone may fill an empty waiting pile (then,
 // once it is used up, a king from the waste), and a stock of 36 turned three at a time onto the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Champ's table, which Impossible (game 8) plays on too: a stock and its waste, four foundations
 // built up by suit from the ace, four waiting piles built down in alternating colours, and a
 // reserve showing one card over its back. The two games differ in the waste's place, the sizes of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The waiting-pile rule shared by Solitaire's tableau, Champ and Impossible.
 #pragma once
 

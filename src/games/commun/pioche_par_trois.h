@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stock turned three cards at a time onto the waste fan and put back, shared by Solitaire and
 // Champ: the stock lies in `marques` from cell 0, `pioche` the cell of the next card to turn, the
 // waste in `retournees`.

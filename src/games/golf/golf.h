@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Golf (game 2): seven columns of five played onto one pile, one rank up or down, nothing on a
 // king; a stock of sixteen cards turned one at a time onto the same pile.
 //

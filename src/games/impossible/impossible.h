@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Impossible (game 8), the tournament's last game: Champ's table and rules (champ_commun.h) with a
 // reserve of fourteen cards and a stock of 34 turned one card at a time onto the stock itself. The
 // turned card must be played, or thrown onto the waste, before the next can be turned; the stock is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pyramide (game 1): pairs of cards adding up to 13 are taken off a pyramid of 28 cards, kings
 // alone; a stock of 24 cards is turned one at a time and may be put onto a waste.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quatre coins: the undo of the last move, the hint (whose search also tells the end check whether
 // a move is left) and the double click to a corner.
 #include <optional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quatre coins: the rules on card codes, the places of the grid, and the moves shared by the click,
 // the undo and the double click.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quatre coins: the deal, the presses, the moves, the end of the game and the report routine.
 #include "games/quatre_coins/quatre_coins.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quatre coins (game 5): four corner foundations round a cross of five waiting piles, on a
 // three-by-three grid. The corners are built up by suit from the rank of the deck's first card,
 // wrapping from the king to the ace; the cross piles are built down whatever the suits, every king

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Solitaire's helps: undo of the last turn or tableau move, the move search (the hint, and the check
 // of a game probably blocked), and the double click that sends a free card up.
 #include <vector>

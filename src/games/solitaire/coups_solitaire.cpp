@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Solitaire's moves: the presses on its table, the stock turned three at a time and put back, the
 // cards and runs moved onto piles, foundations and empty slots.
 #include <algorithm>

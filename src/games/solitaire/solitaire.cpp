@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Solitaire's deal, its face-down cards, its messages and the end of a game.
 #include "games/solitaire/solitaire.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Solitaire (game 3): seven tableau piles of one to seven cards with only the last one face up, a
 // stock turned three cards at a time onto a fanned waste, and four foundations built up by suit
 // from any ace. Onto a tableau pile goes a card one rank lower of the other colour, or the whole

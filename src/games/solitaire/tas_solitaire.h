@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What Solitaire's routines share: the places of its table, the ends of its piles, and the two ways
 // a game ends.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Trois tirages et une pioche: the undo of the last move, the move search behind the hint and the
 // end checks, and the double click to the foundations.
 #include "core/table.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the parts of Trois tirages et une pioche share: the piles' tops, the waiting picked card,
 // the buttons' counts and the ends of the game.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Trois tirages et une pioche (game 7): the four aces on their foundations, built up by suit to the
 // king; the 48 other cards face up in sixteen piles of three. A pile's top card goes onto its
 // foundation, or onto the top card of another pile of its suit one rank higher; nothing goes onto
