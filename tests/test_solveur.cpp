@@ -107,6 +107,20 @@ TEST(Solveur, PyramidePerdueParSonSommet)
     EXPECT_LT(r.meilleur, 52);
 }
 
+// Pyramide's first walk gives up on seed 3 before it takes a single card: its best is that of the
+// second walk, which searches the lost deal for its best points; its line plays them.
+TEST(Solveur, PyramidePerdueDonneSonMeilleurScore)
+{
+    const Resultat r = resoudre_pyramide(jeu_de_la_graine(3), large());
+    ASSERT_EQ(r.issue, Issue::perdue);
+    EXPECT_EQ(r.meilleur, 30);
+    std::ostringstream trace;
+    MoteurRejeu m(trace);
+    for (const std::string& l : r.gain) m.jouer(l);
+    m.jouer("dump");
+    EXPECT_NE(trace.str().find("\ncompte_points 30\n"), std::string::npos) << trace.str();
+}
+
 // Pyramide's search gives up on a position as soon as a card is left that no remaining card could
 // ever go with. These deals are won, some only by taking the waste's top with a pyramid card while
 // a card waits turned, then the card under it with the turned one: a cut too eager loses them.

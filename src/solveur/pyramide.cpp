@@ -4,7 +4,13 @@
 // the order they were turned. Two free cards adding up to 13 go, a king alone; a card may also go
 // with the one card still covering it. The turned card may be put onto the waste (the empty
 // waste's marker, or the waste's top when the two do not make 13). Every card gone is a point.
+//
+// Two walks: the first looks for a win and gives up a position as soon as one card is left that
+// can never go; when it proves the deal lost, the second looks for the best points, giving up a
+// position only once the cards that may still go could not beat the best met.
+#include <algorithm>
 #include <array>
+#include <chrono>
 
 #include "core/cartes.h"
 #include "solveur/solveur.h"
@@ -36,6 +42,17 @@ struct Pyramide {
     // A pyramid position's cone: the positions below it that must all be gone before it is free,
     // but for the two lying straight on it (a card may go with the one card still covering it).
     std::array<std::uint32_t, 28> cone{};
+    // The positions under it, the two straight on it included: while one stays, it is not free.
+    std::array<std::uint32_t, 28> dessous{};
+    // Each card's partners as bits of deck positions; for a pyramid card, the cards it could ever
+    // be free with (any card off the pyramid, and the pyramid cards neither under the other).
+    std::array<std::uint64_t, 52> partenaires_bits{};
+    std::array<std::uint64_t, 28> compatibles{};
+    std::array<std::uint64_t, 14> par_valeur{};   // the deck positions of the cards of each value
+    // The second walk: the best points met so far (the search shows `points` every position it
+    // meets before it asks for its moves), and the best to beat when it started.
+    bool au_mieux = false;
+    mutable int meilleur = 0;
 
     explicit Pyramide(const Jeu52& j) : jeu(j)
     {
@@ -49,42 +66,81 @@ struct Pyramide {
                 const int debut = (r + d) * (r + d + 1) / 2 + k;
                 for (int x = 0; x <= d; ++x) cone[i] |= 1u << (debut + x);
             }
+            if (r < 6) dessous[i] = cone[i] | 1u << (i + r + 1) | 1u << (i + r + 2);
+        }
+        for (int p = 0; p < 52; ++p) {
+            for (int k = 0; k < nombre_partenaires[p]; ++k) partenaires_bits[p] |= 1ull << partenaires[p][k];
+            par_valeur[valeur_carte(jeu[p])] |= 1ull << p;
+        }
+        for (int p = 0; p < 28; ++p) {
+            compatibles[p] = ((1ull << 52) - 1) & ~0xFFFFFFFull;
+            for (int q = 0; q < 28; ++q)
+                if (!(cone[p] >> q & 1u) && !(cone[q] >> p & 1u)) compatibles[p] |= 1ull << q;
         }
     }
 
     Etat depart() const { return {}; }
 
-    // Where a card is: gone, in the pyramid, on the waste, turned on the stock, or still in it.
-    enum class Lieu { partie, pyramide, talon, retournee, pioche };
-    Lieu lieu(const Etat& e, int p) const
+    // The cards on the table by deck position, as bits: the pyramid's, the waste's, the others
+    // (turned on the stock or still in it).
+    struct Table {
+        std::uint64_t pyramide, talon, tout;
+    };
+    static Table table(const Etat& e)
     {
-        if (p < 28) return partie(e, p) ? Lieu::partie : Lieu::pyramide;
-        if (e.talon >> (p - 28) & 1u) return Lieu::talon;
-        if (p == e.pioche) return e.posee ? Lieu::retournee : e.finie ? Lieu::partie : Lieu::pioche;
-        return p > e.pioche ? Lieu::pioche : Lieu::partie;
+        Table t;
+        t.pyramide = ~static_cast<std::uint64_t>(e.parties) & 0xFFFFFFFull;
+        t.talon = static_cast<std::uint64_t>(e.talon) << 28;
+        std::uint64_t pioche = (~0ull << (e.pioche + 1)) & ((1ull << 52) - 1);
+        if (e.posee || !e.finie) pioche |= 1ull << e.pioche;
+        t.tout = t.pyramide | t.talon | pioche;
+        return t;
     }
-    // Whether the two cards, both on the table, could ever be free together.
-    static bool ensemble(const std::array<std::uint32_t, 28>& cone, int p, Lieu lp, int q, Lieu lq)
+    // A card on the table with no partner it could ever go with.
+    bool seule(const Table& t, int p) const
     {
-        if (lp == Lieu::pyramide && lq == Lieu::pyramide) return !(cone[p] >> q & 1u) && !(cone[q] >> p & 1u);
-        return !(lp == Lieu::talon && lq == Lieu::talon);   // on the waste, one lies over the other
+        if (nombre_partenaires[p] == 0) return false;   // a king goes alone
+        const std::uint64_t q = t.tout & partenaires_bits[p];
+        if (p < 28) return !(q & compatibles[p]);
+        if (t.talon >> p & 1u) return !(q & ~t.talon);   // on the waste, one lies over the other
+        return !q;
     }
-    // A card left with no partner it could ever go with: the deal can no longer be won.
-    bool perdue(const Etat& e) const
+    // A card left that can never go: the deal can no longer be won.
+    bool perdue(const Table& t) const
     {
-        for (int p = 0; p < 52; ++p) {
-            if (nombre_partenaires[p] == 0) continue;
-            const Lieu lp = lieu(e, p);
-            if (lp == Lieu::partie) continue;
-            bool possible = false;
-            for (int k = 0; k < nombre_partenaires[p] && !possible; ++k) {
-                const int q = partenaires[p][k];
-                const Lieu lq = lieu(e, q);
-                possible = lq != Lieu::partie && ensemble(cone, p, lp, q, lq);
-            }
-            if (!possible) return true;
-        }
+        for (std::uint64_t m = t.tout; m; m &= m - 1)
+            if (seule(t, __builtin_ctzll(m))) return true;
         return false;
+    }
+    // The most cards that may still go. Never: a card with no partner left, the pyramid cards over
+    // any such card, and the waste cards under the topmost of them on the waste. Of the others, a
+    // king goes alone, and the cards of two values making 13 go in pairs, so no more of them than
+    // twice the fewer.
+    int possibles(const Table& t) const
+    {
+        std::uint64_t seules = 0;
+        for (std::uint64_t m = t.tout; m; m &= m - 1)
+            if (seule(t, __builtin_ctzll(m))) seules |= 1ull << __builtin_ctzll(m);
+        std::uint64_t jamais = seules & ~t.pyramide & ~t.talon;
+        if (const std::uint64_t pyramide = seules & t.pyramide)
+            for (std::uint64_t m = t.pyramide; m; m &= m - 1) {
+                const int i = __builtin_ctzll(m);
+                if (pyramide >> i & 1u || dessous[i] & pyramide) jamais |= 1ull << i;
+            }
+        if (const std::uint64_t talon = seules & t.talon) jamais |= t.talon & ((2ull << (63 - __builtin_clzll(talon))) - 1);
+        const std::uint64_t restent = t.tout & ~jamais;
+        int n = __builtin_popcountll(restent & par_valeur[13]);
+        for (int v = 1; v <= 6; ++v)
+            n += 2 * std::min(__builtin_popcountll(restent & par_valeur[v]), __builtin_popcountll(restent & par_valeur[13 - v]));
+        return n;
+    }
+    // The position can no longer reach what the walk wants: a win, or in the second walk more
+    // than the best met.
+    bool sans_issue(const Etat& e) const
+    {
+        if (au_mieux && points(e) + restantes(e) <= meilleur) return true;
+        const Table t = table(e);
+        return au_mieux ? points(e) + possibles(t) <= meilleur : perdue(t);
     }
 
     bool partie(const Etat& e, int i) const { return e.parties >> i & 1u; }
@@ -114,7 +170,7 @@ struct Pyramide {
 
     void coups(const Etat& e, std::vector<Coup>& v) const
     {
-        if (perdue(e)) return;
+        if (sans_issue(e)) return;
         // With no card turned, turning one comes first: it takes nothing away (the pyramid and the
         // waste's top stay as they are), and any move made before it could as well be made after.
         if (!e.posee && !e.finie) {
@@ -179,7 +235,14 @@ struct Pyramide {
     int points(const Etat& e) const
     {
         int sorties = e.pioche - 28 + (e.finie && !e.posee ? 1 : 0);   // stock cards no longer on it
-        return __builtin_popcount(e.parties) + sorties - __builtin_popcount(e.talon);
+        const int p = __builtin_popcount(e.parties) + sorties - __builtin_popcount(e.talon);
+        if (p > meilleur) meilleur = p;
+        return p;
+    }
+    static int restantes(const Etat& e)
+    {
+        return 52 - __builtin_popcount(e.parties) - (e.pioche - 28 + (e.finie && !e.posee ? 1 : 0)) +
+               __builtin_popcount(e.talon);
     }
     bool gagne(const Etat& e) const { return points(e) == 52; }
     Cle cle(const Etat& e) const
@@ -221,4 +284,23 @@ struct Pyramide {
 
 }  // namespace
 
-Resultat resoudre_pyramide(const Jeu52& jeu, const Budget& budget) { return chercher(Pyramide{jeu}, budget); }
+Resultat resoudre_pyramide(const Jeu52& jeu, const Budget& budget)
+{
+    const auto debut = std::chrono::steady_clock::now();
+    Pyramide p{jeu};
+    Resultat r = chercher(p, budget);
+    if (r.issue != Issue::perdue || r.etats >= budget.etats) return r;
+    // Lost: the best points, with what is left of the budget, from the best the first walk met.
+    const double temps = budget.secondes - std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+    if (temps <= 0) return r;
+    p.au_mieux = true;
+    p.meilleur = r.meilleur;
+    Resultat mieux = chercher(p, Budget{budget.etats - r.etats, temps});
+    r.etats += mieux.etats;
+    if (mieux.meilleur > r.meilleur) {
+        r.meilleur = mieux.meilleur;
+        r.coups = mieux.coups;
+        r.gain = std::move(mieux.gain);
+    }
+    return r;
+}
