@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/cartes.h"
+#include "solveur/relances.h"
 #include "solveur/solveur.h"
 
 namespace {
@@ -27,6 +28,19 @@ double tirer(std::uint64_t& graine)
     z ^= z >> 31;
     return static_cast<double>(z >> 11) * (1.0 / 9007199254740992.0);
 }
+
+// A number for each card in each cell of a pile: a pile hashes to the exclusive or of its cells'
+// numbers.
+struct Cases {
+    std::array<std::array<std::uint64_t, 52>, places> n{};
+    Cases()
+    {
+        std::uint64_t x = 0x3243F6A8885A308Dull;
+        for (auto& k : n)
+            for (auto& c : k) c = melanger(x += 0x9E3779B97F4A7C15ull);
+    }
+};
+const Cases cases;
 
 struct TroisTirages {
     struct Etat {
@@ -51,6 +65,7 @@ struct TroisTirages {
 
     const Jeu52& jeu;
     std::uint64_t graine;
+    mutable std::uint64_t ordre = 0;   // 0: the order below; else a shuffle of it
 
     Etat depart() const
     {
@@ -79,6 +94,7 @@ struct TroisTirages {
 
     void coups(const Etat& e, std::vector<Coup>& v) const
     {
+        const std::size_t debut = v.size();
         auto i8 = [](int x) { return static_cast<std::int8_t>(x); };
         for (int i = 0; i < nombre_tas; ++i) {
             if (e.n[i] == 0 || !monte(e, sommet(e, i))) continue;
@@ -96,6 +112,7 @@ struct TroisTirages {
             if (q >= 0) v.push_back({Genre::poser, i8(i), i8(q)});
         }
         if (e.tirages > 0) v.push_back({Genre::tirage});
+        if (ordre) melanger_coups(v, debut, ordre);
         if (!e.pioche) return;
         // The pick: a card under a pile's top (the top itself plays without it) that can then go up
         // or onto a top. The picker shows thirteen cards at most: a fourteenth is always a top.
@@ -173,18 +190,13 @@ struct TroisTirages {
         std::uint64_t b = melanger(a ^ melanger(g ^ 0x243F6A8885A308D3ull));
         a = melanger(a + g);
         for (int i = 0; i < nombre_tas; ++i) {
-            std::uint64_t x = 0x9E3779B97F4A7C15ull, y = 0xC2B2AE3D27D4EB4Full;
-            for (int k = 0; k < e.n[i]; ++k) {
-                x = melanger(x ^ static_cast<std::uint64_t>(e.tas[i][k] + 1));
-                y = (y ^ static_cast<std::uint64_t>(e.tas[i][k] + 1)) * 0x100000001B3ull;
-            }
+            if (!e.n[i]) continue;
+            std::uint64_t x = 0;
+            for (int k = 0; k < e.n[i]; ++k) x ^= cases.n[k][e.tas[i][k]];
             // Once no redeal is left, the piles are alike whatever their place.
-            if (e.tirages > 0) {
-                x = melanger(x + static_cast<std::uint64_t>(i));
-                y = melanger(y ^ static_cast<std::uint64_t>(i) << 40);
-            }
+            if (e.tirages > 0) x += static_cast<std::uint64_t>(i + 1) * 0x9E3779B97F4A7C15ull;
             a += melanger(x);
-            b += melanger(y);
+            b += melanger(x ^ 0xC2B2AE3D27D4EB4Full);
         }
         return {a, b};
     }
@@ -227,5 +239,5 @@ struct TroisTirages {
 
 Resultat resoudre_trois_tirages(const Jeu52& jeu, const Budget& budget, std::uint64_t graine)
 {
-    return chercher(TroisTirages{jeu, graine}, budget);
+    return chercher_en_relances(TroisTirages{jeu, graine}, budget, Relances{0.2, 2000, 0.5});
 }
