@@ -14,6 +14,7 @@
 #include <string>
 
 #include "core/cartes.h"
+#include "solveur/relances.h"
 #include "solveur/solveur.h"
 
 namespace {
@@ -61,8 +62,8 @@ struct Calcul {
     };
 
     const Jeu52& jeu;
-    std::array<int, 48> pioche{};
-   // the stock in turning order
+    std::array<int, 48> pioche{};   // the stock in turning order
+    mutable std::uint64_t ordre = 0;   // 0: the order below; else a shuffle of it
 
     explicit Calcul(const Jeu52& j) : jeu(j)
     {
@@ -91,6 +92,7 @@ struct Calcul {
 
     void coups(const Etat& e, std::vector<Coup>& v) const
     {
+        const std::size_t debut = v.size();
         auto i8 = [](int x) { return static_cast<std::int8_t>(x); };
         for (int f = 0; f < 4; ++f) {
             const int a = attendu(e, f);
@@ -126,6 +128,13 @@ struct Calcul {
         for (int i = 1; i < m; ++i)   // by rank of choice, m being at most 4
             for (int j = i; j > 0 && choix[j] < choix[j - 1]; --j) std::swap(choix[j], choix[j - 1]);
         for (int i = 0; i < m; ++i) v.push_back({Genre::retournee_tas, -1, i8(choix[i].second)});
+        if (ordre) {
+            // A walk of its own: the order above, each move swapped with the next one time in two.
+            for (std::size_t i = debut; i + 1 < v.size(); ++i) {
+                ordre = melanger(ordre + 0x9e3779b97f4a7c15ull);
+                if ((ordre & 3) == 0) std::swap(v[i], v[i + 1]);
+            }
+        }
     }
 
     Etat jouer(Etat e, Coup c) const
@@ -318,20 +327,22 @@ struct Faisceau {
 
 Resultat resoudre_calcul(const Jeu52& jeu, const Budget& budget)
 {
-    // The beam on three quarters of the budget, each width tried twice: points weighed four times
-    // a card lying over one wanted before it, then only twice (a line that keeps its piles in
-    // order at the cost of a few points now wins many deals the first weighing misses, and the
-    // other way round); then the exhaustive search.
+    // The beam on a quarter of the budget, each width tried twice: points weighed four times a
+    // card lying over one wanted before it, then only twice (a line that keeps its piles in order
+    // at the cost of a few points now wins many deals the first weighing misses, and the other way
+    // round); then, with the rest, short walks each in an order of its own (the order of `coups`
+    // with one move in four swapped with the next: near the good player's order, which a full
+    // shuffle loses), their shares following Luby's sequence.
     const Calcul calcul{jeu};
     const auto debut = std::chrono::steady_clock::now();
     Faisceau f{calcul};
     int meilleur = 0;
     std::vector<Calcul::Coup> meilleure;
-    const std::uint64_t part = budget.etats - budget.etats / 4;
+    const std::uint64_t part = budget.etats / 4;
     for (int essai = 0; f.etats < part && meilleur < 52 && essai < 2 * 17; ++essai) {
         const int largeur = 250 << (essai / 2);
         f.poids_points = essai % 2 ? 2 : 4;
-        const double reste = budget.secondes * 0.75 -
+        const double reste = budget.secondes * 0.25 -
                              std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
         if (reste <= 0) break;
         int points = 0;
@@ -346,7 +357,7 @@ Resultat resoudre_calcul(const Jeu52& jeu, const Budget& budget)
         Budget reste = budget;
         reste.etats = budget.etats - f.etats;
         reste.secondes = budget.secondes - std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
-        r = chercher(calcul, reste);
+        r = chercher_en_relances(calcul, reste, Relances{0, 300, 1});
     }
     r.etats += f.etats;
     if (meilleur > r.meilleur || meilleur == 52) {

@@ -276,5 +276,5 @@ struct QuatreCoins {
 // A first short walk in the order above, then short walks in shuffled orders for the whole budget.
 Resultat resoudre_quatre_coins(const Jeu52& jeu, const Budget& budget)
 {
-    return chercher_en_relances(QuatreCoins{jeu}, budget, Relances{0.01, 150, 1});
+    return chercher_en_relances(QuatreCoins{jeu}, budget, Relances{0.01, 600, 1});
 }
