@@ -107,8 +107,8 @@ TEST(Solveur, PyramidePerdueParSonSommet)
     EXPECT_LT(r.meilleur, 52);
 }
 
-// Pyramide's first walk gives up on seed 3 before it takes a single card: its best is that of the
-// second walk, which searches the lost deal for its best points; its line plays them.
+// Pyramide's seed 3 is lost from the start (a card is left that can never go) but allows 30 points:
+// the search gives up a position only when it cannot beat the best met, and its line plays them.
 TEST(Solveur, PyramidePerdueDonneSonMeilleurScore)
 {
     const Resultat r = resoudre_pyramide(jeu_de_la_graine(3), large());
@@ -121,9 +121,9 @@ TEST(Solveur, PyramidePerdueDonneSonMeilleurScore)
     EXPECT_NE(trace.str().find("\ncompte_points 30\n"), std::string::npos) << trace.str();
 }
 
-// Pyramide's search gives up on a position as soon as a card is left that no remaining card could
-// ever go with. These deals are won, some only by taking the waste's top with a pyramid card while
-// a card waits turned, then the card under it with the turned one: a cut too eager loses them.
+// Pyramide's search gives up on a position once too many cards are left that no remaining card
+// could ever go with. These deals are won, some only by taking the waste's top with a pyramid card
+// while a card waits turned, then the card under it with the turned one: a cut too eager loses them.
 TEST(Solveur, PyramideGagneeSansCoupureDeTrop)
 {
     for (int graine : {6, 27, 54, 74, 142, 233, 329}) {

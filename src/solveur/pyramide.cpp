@@ -5,12 +5,10 @@
 // with the one card still covering it. The turned card may be put onto the waste (the empty
 // waste's marker, or the waste's top when the two do not make 13). Every card gone is a point.
 //
-// Two walks: the first looks for a win and gives up a position as soon as one card is left that
-// can never go; when it proves the deal lost, the second looks for the best points, giving up a
-// position only once the cards that may still go could not beat the best met.
+// The walk gives up a position once the cards that may still go could not take its points past
+// the best met (a win wants every card to go): a lost deal's best is the best the deal allows.
 #include <algorithm>
 #include <array>
-#include <chrono>
 
 #include "core/cartes.h"
 #include "solveur/solveur.h"
@@ -49,9 +47,8 @@ struct Pyramide {
     std::array<std::uint64_t, 52> partenaires_bits{};
     std::array<std::uint64_t, 28> compatibles{};
     std::array<std::uint64_t, 14> par_valeur{};   // the deck positions of the cards of each value
-    // The second walk: the best points met so far (the search shows `points` every position it
-    // meets before it asks for its moves), and the best to beat when it started.
-    bool au_mieux = false;
+    // The best points met so far: the search shows `points` every position it meets before it
+    // asks for its moves.
     mutable int meilleur = 0;
 
     explicit Pyramide(const Jeu52& j) : jeu(j)
@@ -105,13 +102,6 @@ struct Pyramide {
         if (t.talon >> p & 1u) return !(q & ~t.talon);   // on the waste, one lies over the other
         return !q;
     }
-    // A card left that can never go: the deal can no longer be won.
-    bool perdue(const Table& t) const
-    {
-        for (std::uint64_t m = t.tout; m; m &= m - 1)
-            if (seule(t, __builtin_ctzll(m))) return true;
-        return false;
-    }
     // The most cards that may still go. Never: a card with no partner left, the pyramid cards over
     // any such card, and the waste cards under the topmost of them on the waste. Of the others, a
     // king goes alone, and the cards of two values making 13 go in pairs, so no more of them than
@@ -134,13 +124,10 @@ struct Pyramide {
             n += 2 * std::min(__builtin_popcountll(restent & par_valeur[v]), __builtin_popcountll(restent & par_valeur[13 - v]));
         return n;
     }
-    // The position can no longer reach what the walk wants: a win, or in the second walk more
-    // than the best met.
+    // The position cannot beat the best met.
     bool sans_issue(const Etat& e) const
     {
-        if (au_mieux && points(e) + restantes(e) <= meilleur) return true;
-        const Table t = table(e);
-        return au_mieux ? points(e) + possibles(t) <= meilleur : perdue(t);
+        return points(e) + restantes(e) <= meilleur || points(e) + possibles(table(e)) <= meilleur;
     }
 
     bool partie(const Etat& e, int i) const { return e.parties >> i & 1u; }
@@ -284,23 +271,4 @@ struct Pyramide {
 
 }  // namespace
 
-Resultat resoudre_pyramide(const Jeu52& jeu, const Budget& budget)
-{
-    const auto debut = std::chrono::steady_clock::now();
-    Pyramide p{jeu};
-    Resultat r = chercher(p, budget);
-    if (r.issue != Issue::perdue || r.etats >= budget.etats) return r;
-    // Lost: the best points, with what is left of the budget, from the best the first walk met.
-    const double temps = budget.secondes - std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
-    if (temps <= 0) return r;
-    p.au_mieux = true;
-    p.meilleur = r.meilleur;
-    Resultat mieux = chercher(p, Budget{budget.etats - r.etats, temps});
-    r.etats += mieux.etats;
-    if (mieux.meilleur > r.meilleur) {
-        r.meilleur = mieux.meilleur;
-        r.coups = mieux.coups;
-        r.gain = std::move(mieux.gain);
-    }
-    return r;
-}
+Resultat resoudre_pyramide(const Jeu52& jeu, const Budget& budget) { return chercher(Pyramide{jeu}, budget); }
