@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "ajouts/commandes_ajoutees.h"
@@ -27,6 +28,11 @@ struct Ajouts {
     PlateformeAjouts& plateforme;
     FichierOptions options;
     std::array<EtatCommande, nombre_ajouts> menu{};
+
+    // The deal in play: its number (the seed its deck was shuffled from), and whether it was
+    // dealt as one proven winnable ("&Donnes gagnables seulement").
+    std::uint32_t numero_donne = 0;
+    bool donne_gagnable = false;
 
     bool actif(Ajout a) const { return menu[static_cast<int>(a)].actif; }
     bool coche(Ajout a) const { return menu[static_cast<int>(a)].coche; }
