@@ -13,12 +13,17 @@
 #include "ajouts/commandes_ajoutees.h"
 #include "ajouts/options.h"
 #include "core/commandes.h"
+#include "statistiques/suivi.h"
 
 class Table;
 
 class PlateformeAjouts {
 public:
     virtual ~PlateformeAjouts() = default;
+
+    // "Stat&istiques...": the record's dialog, modal; its "&Remettre à zéro" asks first, then
+    // calls s.remettre_a_zero().
+    virtual void statistiques(SuiviStatistiques& s) = 0;
 };
 
 struct Ajouts {
@@ -34,14 +39,22 @@ struct Ajouts {
     std::uint32_t numero_donne = 0;
     bool donne_gagnable = false;
 
+    // The games counted as they are played ("Stat&istiques...").
+    SuiviStatistiques statistiques;
+
     bool actif(Ajout a) const { return menu[static_cast<int>(a)].actif; }
     bool coche(Ajout a) const { return menu[static_cast<int>(a)].coche; }
 };
 
 // With the table, once creer_tapis has made it: the options read from the configuration
-// directory ("" for none) and the check marks set from them.
-void creer_ajouts(Ajouts& a, const std::string& repertoire_configuration);
+// directory ("" for none) and the check marks set from them; the statistics read from the data
+// directory ("" keeps them in memory). When the table stands on a PlateformeObservee, the added
+// features watch its shuffles and dialogs through it.
+void creer_ajouts(Ajouts& a, const std::string& repertoire_configuration,
+                  const std::string& repertoire_donnees = "");
 // An added command chosen; nothing when it, or its menu, is disabled.
 void executer_ajout(Ajouts& a, Ajout c);
 // After every event: the added items' states brought in line with the table.
 void synchroniser_ajouts(Ajouts& a);
+// The program quits (by its menu, its window closed or a signal): the game in play ends there.
+void quitter_ajouts(Ajouts& a);

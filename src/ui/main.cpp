@@ -73,8 +73,10 @@ int main(int argc, char** argv)
     const QString cartes = QDir(donnees).filePath(QStringLiteral("cartes"));
     // The window is built meanwhile; the table itself (settings, help file) is set up once the
     // window shows, so nothing is touched if the art is missing.
+    // The statistics live in the user's data directory (~/.local/share/Solvane, or under
+    // XDG_DATA_HOME), apart from the settings.
     Tapis tapis(cartes, donnees, QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
-                Tapis::Creation::apres_affichage);
+                QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), Tapis::Creation::apres_affichage);
     const QString manque = verification.valid() && cartes == cartes_tot ? verification.get() : ImagesCartes::verifier(cartes);
     if (!manque.isEmpty()) {
         QMessageBox::critical(nullptr, QStringLiteral("Solvane 1.0"),

@@ -28,6 +28,7 @@
 #include <string>
 
 #include "programme/programme.h"
+#include "ui/dialogue_statistiques.h"
 
 namespace {
 
@@ -126,10 +127,12 @@ private:
 };
 
 Tapis::Tapis(const QString& repertoire_cartes, const QString& repertoire_programme,
-             const QString& repertoire_configuration, Creation creation, QWidget* parent)
+             const QString& repertoire_configuration, const QString& repertoire_donnees, Creation creation,
+             QWidget* parent)
     : QMainWindow(parent), repertoire_programme_(repertoire_programme),
-      repertoire_configuration_(repertoire_configuration), creer_a_l_affichage_(creation == Creation::apres_affichage),
-      plateforme_(*this), table_(plateforme_)
+      repertoire_configuration_(repertoire_configuration), repertoire_donnees_(repertoire_donnees),
+      creer_a_l_affichage_(creation == Creation::apres_affichage), plateforme_(*this), observee_(plateforme_),
+      table_(observee_)
 {
     setWindowTitle(QStringLiteral("Solvane 1.0 pour Windows"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -192,12 +195,15 @@ void Tapis::creer_table()
     cree_ = true;
     creer_tapis(table_, QFile::encodeName(repertoire_programme_).toStdString(),
                  QFile::encodeName(repertoire_configuration_).toStdString());
-    creer_ajouts(ajouts_, QFile::encodeName(repertoire_configuration_).toStdString());
+    creer_ajouts(ajouts_, QFile::encodeName(repertoire_configuration_).toStdString(),
+                 QFile::encodeName(repertoire_donnees_).toStdString());
     apres_evenement();
 }
 
 Tapis::~Tapis()
 {
+    // However the program ends (its menu, the window closed, a signal), the game in play ends here.
+    if (cree_) quitter_ajouts(ajouts_);
     if (filtre_installe_ && windowHandle()) windowHandle()->removeEventFilter(this);
 }
 
@@ -505,6 +511,14 @@ void Tapis::commander(Ajout a)
 {
     executer_ajout(ajouts_, a);
     apres_evenement();
+}
+
+void Tapis::statistiques(SuiviStatistiques& s)
+{
+    peindre();
+    debut_dialogue();
+    montrer_statistiques(this, s);
+    fin_dialogue();
 }
 
 void Tapis::debut_dialogue()

@@ -12,6 +12,7 @@
 #include <array>
 
 #include "ajouts/ajouts.h"
+#include "ajouts/plateforme_observee.h"
 #include "core/table.h"
 #include "ui/images_cartes.h"
 #include "ui/plateforme_qt.h"
@@ -32,10 +33,11 @@ public:
     enum class Creation { tout_de_suite, apres_affichage };
 
     // repertoire_cartes: the card art; repertoire_programme: where the help file and the settings
-    // file are looked for; repertoire_configuration: the settings' fallback directory.
+    // file are looked for; repertoire_configuration: the settings' fallback directory;
+    // repertoire_donnees: where the statistics are kept (none: in memory only).
     Tapis(const QString& repertoire_cartes, const QString& repertoire_programme,
-          const QString& repertoire_configuration, Creation creation = Creation::tout_de_suite,
-          QWidget* parent = nullptr);
+          const QString& repertoire_configuration, const QString& repertoire_donnees = QString(),
+          Creation creation = Creation::tout_de_suite, QWidget* parent = nullptr);
     ~Tapis() override;
 
     Table& table() { return table_; }
@@ -64,6 +66,9 @@ public:
     void debut_dialogue() override;
     void fin_dialogue() override;
     QWidget* fenetre() override { return this; }
+
+    // The added commands' dialogs.
+    void statistiques(SuiviStatistiques& s) override;
 
     // Where an image at (left, top) is drawn: the first whole pixel at or after it, the same pixel
     // the core's hit test starts from.
@@ -114,6 +119,7 @@ private:
     QString repertoire_cartes_;
     QString repertoire_programme_;
     QString repertoire_configuration_;
+    QString repertoire_donnees_;
     bool creer_a_l_affichage_ = false;
     bool creation_prevue_ = false;
     bool cree_ = false;
@@ -121,6 +127,7 @@ private:
     QSize taille_carte_;
     bool chargement_tente_ = false;
     PlateformeQt plateforme_;
+    PlateformeObservee observee_;
     Table table_;
     Ajouts ajouts_{table_, *this};
 

@@ -78,7 +78,8 @@ int main(int argc, char** argv)
     QTemporaryDir repertoire;
     QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Solvane.hlp")),
                 repertoire.filePath(QStringLiteral("Solvane.hlp")));
-    Tapis tapis(cartes, repertoire.path(), repertoire.filePath(QStringLiteral("config")));
+    Tapis tapis(cartes, repertoire.path(), repertoire.filePath(QStringLiteral("config")),
+                repertoire.filePath(QStringLiteral("donnees")));
     tapis.plateforme().tirages_imposes = tirages;
     QObject::connect(&tapis, &Tapis::fermee, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     tapis.show();

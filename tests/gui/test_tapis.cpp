@@ -100,7 +100,7 @@ TEST(Fenetre, DemarrageLaTableSeCreeUneFoisAffichee)
 {
     QTemporaryDir rep;
     ASSERT_TRUE(poser_aide(rep.path()));
-    Tapis w(repertoire_cartes_test(), rep.path(), rep.filePath("config"), Tapis::Creation::apres_affichage);
+    Tapis w(repertoire_cartes_test(), rep.path(), rep.filePath("config"), QString(), Tapis::Creation::apres_affichage);
     const QString ini = rep.filePath("Solvane.ini");
     EXPECT_FALSE(QFileInfo::exists(ini));   // nothing is read or written before the window shows
     EXPECT_EQ(w.table().largeur_tapis, w.width());
@@ -124,7 +124,7 @@ TEST(Fenetre, DemarrageLaTableSeCreeUneFoisAffichee)
 TEST(Fenetre, DemarrageSansAideLAvertissementPuisLAccueil)
 {
     QTemporaryDir rep;
-    Tapis w(repertoire_cartes_test(), rep.path(), rep.filePath("config"), Tapis::Creation::apres_affichage);
+    Tapis w(repertoire_cartes_test(), rep.path(), rep.filePath("config"), QString(), Tapis::Creation::apres_affichage);
     std::vector<std::string> vus;
     std::function<void(QWidget*)> suivant = [&](QWidget* d) {
         if (auto* b = qobject_cast<QMessageBox*>(d)) {
@@ -176,7 +176,7 @@ TEST(Fenetre, DemarrageAvecUneAideInutilisable)
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write(c.contenu);
         }
-        Tapis w(repertoire_cartes_test(), rep.path(), rep.filePath("config"), Tapis::Creation::apres_affichage);
+        Tapis w(repertoire_cartes_test(), rep.path(), rep.filePath("config"), QString(), Tapis::Creation::apres_affichage);
         QString avertissement;
         std::function<void(QWidget*)> suivant = [&](QWidget* d) {
             if (auto* b = qobject_cast<QMessageBox*>(d)) {

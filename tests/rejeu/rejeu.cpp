@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "ajouts/ajouts.h"
+#include "ajouts/plateforme_observee.h"
 #include "core/table.h"
 #include "fake_plateforme.h"
 #include "settings/dosf.h"
@@ -52,7 +53,30 @@ struct Sortie {
 };
 
 // What the added commands ask of the desktop, scripted.
-class PlateformeAjoutsRejeu : public PlateformeAjouts {};
+class PlateformeAjoutsRejeu : public PlateformeAjouts {
+public:
+    explicit PlateformeAjoutsRejeu(Sortie& s) : sortie(s) {}
+    Sortie& sortie;
+
+    // The dialog as text, a row a line, the points of the row's last games last; closed by "&Ok".
+    void statistiques(SuiviStatistiques& s) override
+    {
+        const Statistiques& st = s.statistiques();
+        const auto tableau = tableau_statistiques(st);
+        for (std::size_t r = 0; r < tableau.size(); ++r) {
+            std::string l = "statistiques";
+            for (const auto& cellule : tableau[r]) l += " | " + cellule;
+            if (r == 0) {
+                l += " | Derniers";
+            } else {
+                l += " |";
+                for (int p : st.bilans[r - 1].derniers) l += " " + std::to_string(p);
+            }
+            sortie.ligne(l);
+        }
+        if (!s.fichier().en_memoire().empty()) sortie.ligne("statistiques | " + s.fichier().en_memoire());
+    }
+};
 
 class PlateformeRejeu : public FakePlateforme {
 public:
@@ -214,7 +238,7 @@ public:
 
 class Rejeu {
 public:
-    explicit Rejeu(std::ostream& o) : sortie{o}, plateforme(sortie), table(plateforme)
+    explicit Rejeu(std::ostream& o) : sortie{o}, plateforme(sortie), observee(plateforme), table(observee)
     {
         plateforme.table = &table;
         plateforme.exiger_reponses = true;
@@ -263,7 +287,7 @@ public:
         table.hauteur_tapis = hauteur_tapis;
         sortie.ligne("start");
         creer_tapis(table, repertoire, configuration);
-        creer_ajouts(ajouts, configuration);
+        creer_ajouts(ajouts, configuration, repertoire + "/donnees");
         activer_tapis(table);
         sortie.vider_bips();
     }
@@ -317,14 +341,23 @@ public:
         case Mot::repaint: table.repeinte_exterieure(); break;
         case Mot::dump: vider(); break;
         }
+        if (demarre) {
+            synchroniser_ajouts(ajouts);
+            if (fini() && !quitte_vu) {
+                quitte_vu = true;
+                quitter_ajouts(ajouts);
+            }
+        }
         sortie.vider_bips();
     }
 
 private:
     Sortie sortie;
     PlateformeRejeu plateforme;
+    PlateformeObservee observee;
     Table table;
-    PlateformeAjoutsRejeu plateforme_ajouts;
+    PlateformeAjoutsRejeu plateforme_ajouts{sortie};
+    bool quitte_vu = false;
     Ajouts ajouts{table, plateforme_ajouts};
     std::string repertoire;
     Reglages reglages = reglages_par_defaut();
