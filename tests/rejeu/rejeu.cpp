@@ -58,12 +58,14 @@ public:
     explicit PlateformeAjoutsRejeu(Sortie& s) : sortie(s) {}
     Sortie& sortie;
 
-    // The dialog as text, a row a line, the points of the row's last games last; closed by "&Ok".
+    // The dialog as text: the headings, then a line for each row with games counted (the rows
+    // left out are all nought), the points of the row's last games last; closed by "&Ok".
     void statistiques(SuiviStatistiques& s) override
     {
         const Statistiques& st = s.statistiques();
         const auto tableau = tableau_statistiques(st);
         for (std::size_t r = 0; r < tableau.size(); ++r) {
+            if (r > 0 && st.bilans[r - 1].jouees == 0 && (r > 8 || st.gagnables[r - 1].jouees == 0)) continue;
             std::string l = "statistiques";
             for (const auto& cellule : tableau[r]) l += " | " + cellule;
             if (r == 0) {
