@@ -113,6 +113,7 @@ void SuiviStatistiques::clore_partie(const Table& t, bool finie_seule)
     if (!jouee || p.jeu < 1 || p.jeu > 8) return;
     Bilan& b = p.gagnable ? stats_.gagnables[p.jeu - 1] : stats_.bilans[p.jeu - 1];
     b.inscrire(points, points == points_gagnants);
+    dernier_rang_ = p.jeu - 1;
     fichier_.ecrire(stats_);
 }
 
@@ -128,5 +129,6 @@ void SuiviStatistiques::clore_tournoi()
     tournoi_.reset();
     if (!f.joue) return;
     stats_.bilans[rang_tournois].inscrire(f.points, f.gagnees == 8);
+    dernier_rang_ = rang_tournois;
     fichier_.ecrire(stats_);
 }

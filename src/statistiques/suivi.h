@@ -37,6 +37,8 @@ public:
 
     const Statistiques& statistiques() const { return stats_; }
     const FichierStatistiques& fichier() const { return fichier_; }
+    // The row of the last game or tournament counted in this run (the first row before any).
+    int dernier_rang() const { return dernier_rang_; }
 
 private:
     struct Partie {
@@ -62,5 +64,6 @@ private:
     FichierStatistiques fichier_;
     std::optional<Partie> partie_;
     std::optional<Tournoi> tournoi_;
-    bool donne_attendue_ = false;   // a shuffle went by: the next game in play is a new deal
+    bool donne_attendue_ = false;
+    int dernier_rang_ = 0;   // a shuffle went by: the next game in play is a new deal
 };

@@ -20,8 +20,6 @@ const QColor encre(64, 64, 64);
 const QColor fond_choisi(0, 0, 128);
 
 constexpr int marge = 8;
-constexpr int largeur_nom = 100;
-constexpr int largeur_colonne = 55;
 constexpr int haut_graphique = 180;
 constexpr int hauteur_graphique = 138;
 
@@ -64,9 +62,10 @@ QRect GraphiqueStatistiques::barre(int i) const
     const QRect z = zone();
     const int pas = z.width() / nombre_derniers;
     const int p = std::clamp(points_[static_cast<std::size_t>(i)], 0, maximum_);
-    const int h = (z.height() * p + maximum_ / 2) / maximum_;
-    // A game of no points still shows, one pixel high on the axis.
-    return QRect(z.left() + i * pas + 1, z.bottom() + 1 - std::max(h, 1), std::max(pas - 2, 1), std::max(h, 1));
+    const int h = ((z.height() - 1) * p + maximum_ / 2) / maximum_;
+    // Every bar stands on the axis; a game of no points still shows, two pixels high.
+    const int haut = std::max(h, 2);
+    return QRect(z.left() + i * pas + 1, z.bottom() - haut, std::max(pas - 2, 1), haut);
 }
 
 void GraphiqueStatistiques::paintEvent(QPaintEvent*)
@@ -99,7 +98,7 @@ void GraphiqueStatistiques::paintEvent(QPaintEvent*)
 // ---------------------------------------------------------------- the dialog
 
 DialogueStatistiques::DialogueStatistiques(QWidget* fenetre, SuiviStatistiques& suivi)
-    : DialogueTitre(fenetre, largeur, hauteur, fond_dialogue), suivi_(suivi)
+    : DialogueTitre(fenetre, largeur, hauteur, fond_dialogue), suivi_(suivi), rang_(suivi.dernier_rang())
 {
     setObjectName(QStringLiteral("statistiques"));
     setWindowTitle(QStringLiteral("Statistiques"));
@@ -130,9 +129,28 @@ DialogueStatistiques::DialogueStatistiques(QWidget* fenetre, SuiviStatistiques& 
 
 int DialogueStatistiques::hauteur_ligne() const { return QFontMetrics(font()).height() + 3; }
 
-int DialogueStatistiques::colonne(int i) const
+QFont DialogueStatistiques::police_titres() const
 {
-    return i == 0 ? marge : marge + largeur_nom + (i - 1) * largeur_colonne;
+    QFont f = font();
+    f.setBold(false);
+    return f;
+}
+
+void DialogueStatistiques::mesurer_colonnes(const std::vector<std::vector<std::string>>& tableau)
+{
+    // Each column as wide as its widest text (the headings in their lighter font), the room left
+    // shared out between the columns of numbers.
+    const QFontMetrics cellules(font()), titres(police_titres());
+    const std::size_t n = tableau.front().size();
+    std::vector<int> l(n, 0);
+    for (std::size_t r = 0; r < tableau.size(); ++r)
+        for (std::size_t c = 0; c < n && c < tableau[r].size(); ++c)
+            l[c] = std::max(l[c], (r == 0 ? titres : cellules).horizontalAdvance(QString::fromStdString(tableau[r][c])) + 6);
+    int somme = 0;
+    for (int x : l) somme += x;
+    const int reste = std::max(0, largeur - 2 * marge - somme) / static_cast<int>(n - 1);
+    colonnes_.assign(1, marge);
+    for (std::size_t c = 0; c < n; ++c) colonnes_.push_back(colonnes_.back() + l[c] + (c > 0 ? reste : 0));
 }
 
 int DialogueStatistiques::rang_en(const QPoint& p) const
@@ -165,17 +183,18 @@ void DialogueStatistiques::rafraichir()
 void DialogueStatistiques::peindre_client(QPainter& p)
 {
     const auto tableau = tableau_statistiques(suivi_.statistiques());
+    mesurer_colonnes(tableau);
     const int h = hauteur_ligne();
-    p.setFont(font());
-    for (int r = 0; r < static_cast<int>(tableau.size()); ++r) {
-        const int y = marge + r * h;
-        const bool choisie = r == rang_ + 1;
+    for (std::size_t r = 0; r < tableau.size(); ++r) {
+        const int y = marge + static_cast<int>(r) * h;
+        const bool choisie = static_cast<int>(r) == rang_ + 1;
         if (choisie) p.fillRect(QRect(marge - 2, y, largeur - 2 * marge + 4, h), fond_choisi);
         p.setPen(choisie ? Qt::white : encre);
-        for (int c = 0; c < static_cast<int>(tableau[static_cast<std::size_t>(r)].size()); ++c) {
-            const QString texte = QString::fromStdString(tableau[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
-            const QRect cellule(colonne(c), y, c == 0 ? largeur_nom : largeur_colonne, h);
-            p.drawText(cellule, (c == 0 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter, texte);
+        p.setFont(r == 0 ? police_titres() : font());
+        for (std::size_t c = 0; c < tableau[r].size() && c + 1 < colonnes_.size(); ++c) {
+            const QRect cellule(colonnes_[c], y, colonnes_[c + 1] - colonnes_[c], h);
+            p.drawText(cellule, (c == 0 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter,
+                       QString::fromStdString(tableau[r][c]));
         }
     }
     p.setPen(encre);

@@ -63,10 +63,12 @@ private:
     void remettre_a_zero();
     void rafraichir();
     int hauteur_ligne() const;
-    int colonne(int i) const;
+    QFont police_titres() const;
+    void mesurer_colonnes(const std::vector<std::vector<std::string>>& tableau);
 
     SuiviStatistiques& suivi_;
     int rang_ = 0;
+    std::vector<int> colonnes_;   // the left edge of each column, then the right edge of the last
     GraphiqueStatistiques* graphique_ = nullptr;
     QLabel* avis_ = nullptr;
     QPushButton* remise_ = nullptr;
