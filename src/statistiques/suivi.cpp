@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "statistiques/suivi.h"
 
+#include <cmath>
+
 #include "core/table.h"
 
 namespace {
@@ -17,17 +19,27 @@ bool table_garnie(const Table& t)
     return false;
 }
 
+// Where each card and back stands, in card sizes (so that the same table drawn at another card
+// size is the same), and whether it shows.
 template <std::size_t N>
 void photographier(const Table& t, std::array<double, N>& images)
 {
     std::size_t i = 0;
     auto prendre = [&](const Image& im) {
-        images[i++] = im.left;
-        images[i++] = im.top;
+        images[i++] = im.left / t.largeur_carte;
+        images[i++] = im.top / t.hauteur_carte;
         images[i++] = im.visible ? 1 : 0;
     };
     for (const Image& c : t.carte) prendre(c);
     for (const Image& d : t.dos) prendre(d);
+}
+
+template <std::size_t N>
+bool meme_table(const std::array<double, N>& a, const std::array<double, N>& b)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (std::abs(a[i] - b[i]) > 0.01) return false;
+    return true;
 }
 
 }  // namespace
@@ -46,7 +58,7 @@ void SuiviStatistiques::regarder(const Table& t)
     if (!partie_ || partie_->touchee || t.jeu_en_cours != partie_->jeu || !table_garnie(t)) return;
     decltype(partie_->images) maintenant;
     photographier(t, maintenant);
-    partie_->touchee = t.compte_points != partie_->points_au_depart || maintenant != partie_->images;
+    partie_->touchee = t.compte_points != partie_->points_au_depart || !meme_table(maintenant, partie_->images);
 }
 
 void SuiviStatistiques::observer(const Table& t, bool donne_gagnable)
