@@ -4,6 +4,7 @@
 #include <QSocketNotifier>
 
 #include <cerrno>
+#include <iterator>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -44,7 +45,12 @@ FinSurSignal::FinSurSignal(std::function<void()> quitter, QObject* parent)
     action.sa_handler = noter_signal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int s : signaux_de_fin) ::sigaction(s, &action, nullptr);
+    for (std::size_t k = 0; k < std::size(signaux_de_fin); ++k) {
+        // A signal ignored from the start stays so: `nohup solvane` must outlive its terminal.
+        struct sigaction avant = {};
+        if (::sigaction(signaux_de_fin[k], nullptr, &avant) == 0 && avant.sa_handler == SIG_IGN) continue;
+        installes_[k] = ::sigaction(signaux_de_fin[k], &action, nullptr) == 0;
+    }
 }
 
 FinSurSignal::~FinSurSignal()
@@ -53,7 +59,8 @@ FinSurSignal::~FinSurSignal()
     struct sigaction action = {};
     action.sa_handler = SIG_DFL;
     sigemptyset(&action.sa_mask);
-    for (const int s : signaux_de_fin) ::sigaction(s, &action, nullptr);
+    for (std::size_t k = 0; k < std::size(signaux_de_fin); ++k)
+        if (installes_[k]) ::sigaction(signaux_de_fin[k], &action, nullptr);
     ecriture = -1;
     ::close(tube_[0]);
     ::close(tube_[1]);
