@@ -297,10 +297,7 @@ TEST_F(DossierOrdinaire, UnFichierIllisibleNEstJamaisRemplace) {
     const std::string vu = en_joueur([&] {
         FakePlateforme p;
         Table t(p);
-        p.table = &t;
-        p.fichiers.insert(prog + "/Solvane.hlp");
-        p.nom_bienvenue = "Anne";
-        creer_tapis(t, prog, conf);
+        preparer_table(p, t, prog, false, conf);
         std::ostringstream o;
         for (const BoiteVue& b : p.boites)
             o << "boite " << (b.icone == Icone::avertissement ? "avertissement" : "stop") << " | " << b.titre

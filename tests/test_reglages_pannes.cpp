@@ -377,11 +377,7 @@ TEST_F(NullePartOuEcrire, LaTableJoueAvecLesReglagesDuFichier)
     const std::string vu = en_joueur([&] {
         FakePlateforme p;
         Table t(p);
-        p.table = &t;
-        p.fichiers.insert(prog + "/Solvane.hlp");
-        p.nom_bienvenue = "Marie";
-        creer_tapis(t, prog, conf);
-        activer_tapis(t);
+        preparer_table(p, t, prog, true, conf, "Marie");
         executer(t, Commande::sons);
         executer(t, Commande::meilleurs);
         std::ostringstream o;
@@ -454,11 +450,7 @@ TEST_F(DossierEnMemoire, UnSolvaneIniQuiNEstPasUnFichierEstNommeEtLaisse)
         const std::string vu = dans_un_enfant([&] {
             FakePlateforme p;
             Table t(p);
-            p.table = &t;
-            p.fichiers.insert(prog + "/Solvane.hlp");
-            p.nom_bienvenue = "Anne";
-            creer_tapis(t, prog, conf);
-            activer_tapis(t);
+            preparer_table(p, t, prog, true, conf);
             executer(t, Commande::sons);
             std::ostringstream o;
             for (const BoiteVue& b : p.boites) o << b.texte << " | ";
