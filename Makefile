@@ -7,7 +7,8 @@
 # under Xvfb, the deck's rendering time at 1x and 2x, then the time from a press to its repaint in
 # every game and the victory animation's processor time, and the solver's table of how often each
 # game can be won), make paquet (the Debian package solvane_<version>_<arch>.deb, built in
-# build-paquet/ and checked with lintian).
+# build-paquet/, checked with lintian, then installed, run by root and purged), make clean (removes
+# the build trees).
 
 BUILD        ?= build
 BUILD_ASAN   ?= build-asan
