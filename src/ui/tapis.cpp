@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "programme/programme.h"
 
@@ -408,8 +409,22 @@ void Tapis::peindre_table(QPainter& p, const QRegion& zone)
         return c.genre == Genre::carte || c.genre == Genre::dos;
     });
     if (avec_cartes) images();
-    for (const Cible& c : elements) {
-        if (!zone.intersects(SceneTapis::rectangle(table_, c))) continue;
+    // Cards and backs are all of one shape: one lying exactly under another (a card put back
+    // under the stock's back, the cards of a foundation) is wholly hidden by it, and is left out,
+    // so that the stack's rounded corners show what lies under the whole stack.
+    std::vector<bool> recouvert(elements.size(), false);
+    std::vector<QPoint> places_au_dessus;
+    for (std::size_t k = elements.size(); k-- > 0;) {
+        const Cible& c = elements[k];
+        if (c.genre != Genre::carte && c.genre != Genre::dos) continue;
+        const Image& i = c.genre == Genre::carte ? table_.carte[c.index] : table_.dos[c.index];
+        const QPoint place(pixel(i.left), pixel(i.top));
+        recouvert[k] = std::find(places_au_dessus.begin(), places_au_dessus.end(), place) != places_au_dessus.end();
+        if (!recouvert[k]) places_au_dessus.push_back(place);
+    }
+    for (std::size_t k = 0; k < elements.size(); ++k) {
+        const Cible& c = elements[k];
+        if (recouvert[k] || !zone.intersects(SceneTapis::rectangle(table_, c))) continue;
         switch (c.genre) {
         case Genre::carte: {
             const Image& i = table_.carte[c.index];
