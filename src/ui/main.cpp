@@ -9,6 +9,7 @@
 
 #include <future>
 
+#include "ui/aide_qt.h"
 #include "ui/images_cartes.h"
 #include "ui/tapis.h"
 
@@ -68,6 +69,7 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral(SOLVANE_ID));
 
     QApplication::setWindowIcon(icone_application(QCoreApplication::applicationDirPath()));
+    traduire_qt();
 
     const QString donnees = repertoire_donnees(QCoreApplication::applicationDirPath());
     const QString cartes = QDir(donnees).filePath(QStringLiteral("cartes"));
