@@ -2,6 +2,7 @@
 #include "ui/tapis.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -25,6 +26,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "programme/programme.h"
@@ -217,6 +220,7 @@ void Tapis::creer_table()
     cree_ = true;
     creer_tapis(table_, QFile::encodeName(repertoire_programme_).toStdString(),
                  QFile::encodeName(repertoire_configuration_).toStdString());
+    creer_ajouts(ajouts_, QFile::encodeName(repertoire_configuration_).toStdString());
     apres_evenement();
 }
 
@@ -256,6 +260,34 @@ void Tapis::construire_menus()
         const Commande c = d.commande;
         connect(a, &QAction::triggered, this, [this, c] { commander(c); });
         actions_[static_cast<int>(c)] = a;
+    }
+    // The added commands after the designed items of their menus; a submenu's checked items are
+    // exclusive.
+    std::map<std::string, QMenu*> sous_menus;
+    for (const DescriptionAjout& d : descriptions_ajouts()) {
+        QMenu* parent = menus_[static_cast<int>(d.menu)];
+        QMenu* dans = parent;
+        if (*d.sous_menu) {
+            QMenu*& sm = sous_menus[d.sous_menu];
+            if (!sm) {
+                if (d.separateur_avant) parent->addSeparator();
+                sm = parent->addMenu(QString::fromUtf8(d.sous_menu));
+                connect(sm, &QMenu::aboutToHide, this, [this] { depuis_dialogue_.start(); });
+                auto* groupe = new QActionGroup(sm);
+                groupe->setExclusive(true);
+                sm->setProperty("groupe", QVariant::fromValue(static_cast<QObject*>(groupe)));
+            }
+            dans = sm;
+        } else if (d.separateur_avant) {
+            parent->addSeparator();
+        }
+        QAction* a = dans->addAction(QString::fromUtf8(d.libelle));
+        a->setCheckable(d.a_coche);
+        if (*d.sous_menu && d.a_coche)
+            qobject_cast<QActionGroup*>(dans->property("groupe").value<QObject*>())->addAction(a);
+        const Ajout c = d.ajout;
+        connect(a, &QAction::triggered, this, [this, c] { commander(c); });
+        actions_ajouts_[static_cast<int>(c)] = a;
     }
 }
 
@@ -336,6 +368,12 @@ void Tapis::synchroniser()
         QAction* a = actions_[i];
         a->setEnabled(table_.menu[i].actif);
         if (d.a_coche) a->setChecked(table_.menu[i].coche);
+    }
+    synchroniser_ajouts(ajouts_);
+    for (const DescriptionAjout& d : descriptions_ajouts()) {
+        const int i = static_cast<int>(d.ajout);
+        actions_ajouts_[i]->setEnabled(ajouts_.menu[i].actif);
+        if (d.a_coche) actions_ajouts_[i]->setChecked(ajouts_.menu[i].coche);
     }
     for (int m = 0; m < nombre_menus; ++m) menus_[m]->menuAction()->setEnabled(table_.menu_actif[m]);
 
@@ -502,6 +540,12 @@ void Tapis::double_clic(const QPointF& position, Qt::MouseButton bouton)
 void Tapis::commander(Commande c)
 {
     executer(table_, c);
+    apres_evenement();
+}
+
+void Tapis::commander(Ajout a)
+{
+    executer_ajout(ajouts_, a);
     apres_evenement();
 }
 

@@ -11,6 +11,7 @@
 
 #include <array>
 
+#include "ajouts/ajouts.h"
 #include "core/table.h"
 #include "ui/images_cartes.h"
 #include "ui/plateforme_qt.h"
@@ -22,7 +23,7 @@ class QPushButton;
 class QScreen;
 class SurfaceTapis;
 
-class Tapis : public QMainWindow, public FenetreTable {
+class Tapis : public QMainWindow, public FenetreTable, public PlateformeAjouts {
     Q_OBJECT
 public:
     // When the table core creates the table (help file, settings, check marks, back design): in
@@ -47,6 +48,8 @@ public:
     QWidget* surface() const;
     QLabel* etat() const { return etat_; }
     QAction* action(Commande c) const { return actions_[static_cast<int>(c)]; }
+    QAction* action(Ajout a) const { return actions_ajouts_[static_cast<int>(a)]; }
+    Ajouts& ajouts() { return ajouts_; }
     QMenu* menu(Menu m) const { return menus_[static_cast<int>(m)]; }
     QMenu* menu_tournoi() const { return tournoi_; }
     QPushButton* bouton(Genre g) const { return g == Genre::choisirb ? choisirb_ : melangerb_; }
@@ -100,6 +103,7 @@ private:
     void mesurer_cadre();
     void suivre_ecran();
     void commander(Commande c);
+    void commander(Ajout a);
     // After an event: menus, status bar and buttons in line, and the places the table changed
     // repainted.
     void apres_evenement();
@@ -118,12 +122,14 @@ private:
     bool chargement_tente_ = false;
     PlateformeQt plateforme_;
     Table table_;
+    Ajouts ajouts_{table_, *this};
 
     SurfaceTapis* surface_ = nullptr;
     QLabel* etat_ = nullptr;
     QPushButton* choisirb_ = nullptr;
     QPushButton* melangerb_ = nullptr;
     std::array<QAction*, nombre_commandes> actions_{};
+    std::array<QAction*, nombre_ajouts> actions_ajouts_{};
     std::array<QMenu*, nombre_menus> menus_{};
     QMenu* tournoi_ = nullptr;
     QFont police_points_;   // the two labels of the points frame

@@ -270,12 +270,33 @@ TEST(Fenetre, MenusDepuisLaTableDesCommandes)
         }
         return s;
     };
+    // The designed items first, exactly as designed; the added commands after them, below a
+    // separator.
     EXPECT_EQ(plan(w.menu(Menu::reussites)),
               QStringLiteral("&Pyramide,&Golf,&Solitaire,&Champ,&Quatre coins,C&alcul,&Trois tirages et une pioche,"
-                             "&Impossible,ST&ournoi[&Commencer,&Réussite suivante,&Terminer,]SQ&uitter,"));
+                             "&Impossible,ST&ournoi[&Commencer,&Réussite suivante,&Terminer,]SQ&uitter,"
+                             "S&Rejouer la donne,Donne &numéro...,&Donnes gagnables seulement,"));
     EXPECT_EQ(plan(w.menu(Menu::options)),
               QStringLiteral("&Annuler,S&Conseil...,&Points...,&Meilleurs scores...,S&Dos des cartes...,"
-                             "SMessages d'&Erreur,&Sons,S&Détection automatique fin de réussite,"));
+                             "SMessages d'&Erreur,&Sons,S&Détection automatique fin de réussite,"
+                             "SPuis-je encore &gagner ?,Stat&istiques...,"
+                             "S&Taille des cartes[&100 %,1&25 %,1&50 %,1&75 %,2&00 %,&Adaptée à l'écran,]"));
+    // An added item's access key is none of its menu's (the designed "&Dos" and "&Détection" of
+    // "&Options" share theirs).
+    for (int m = 0; m < nombre_menus; ++m) {
+        auto cle = [](const QString& t) {
+            const int i = t.indexOf('&');
+            return i < 0 || i + 1 >= t.size() ? QChar() : t[i + 1].toLower();
+        };
+        QList<QChar> designees;
+        for (QAction* a : w.menu(static_cast<Menu>(m))->actions())
+            if (!a->isSeparator()) designees.push_back(cle(a->text()));
+        for (const DescriptionAjout& d : descriptions_ajouts()) {
+            if (static_cast<int>(d.menu) != m) continue;
+            const QString t = QString::fromUtf8(*d.sous_menu ? d.sous_menu : d.libelle);
+            EXPECT_EQ(designees.count(cle(t)), 1) << d.nom;
+        }
+    }
     EXPECT_EQ(plan(w.menu(Menu::fenetre)), QStringLiteral("&Réduire,Ré&tablir,"));
     EXPECT_EQ(plan(w.menu(Menu::aide)),
               QStringLiteral("&Index,&Règles des réussites,R&echercher de l'aide sur...,"));

@@ -18,6 +18,7 @@
 
 #include <unistd.h>
 
+#include "ajouts/ajouts.h"
 #include "core/table.h"
 #include "fake_plateforme.h"
 #include "settings/dosf.h"
@@ -49,6 +50,9 @@ struct Sortie {
         o << l << '\n';
     }
 };
+
+// What the added commands ask of the desktop, scripted.
+class PlateformeAjoutsRejeu : public PlateformeAjouts {};
 
 class PlateformeRejeu : public FakePlateforme {
 public:
@@ -259,6 +263,7 @@ public:
         table.hauteur_tapis = hauteur_tapis;
         sortie.ligne("start");
         creer_tapis(table, repertoire, configuration);
+        creer_ajouts(ajouts, configuration);
         activer_tapis(table);
         sortie.vider_bips();
     }
@@ -302,6 +307,7 @@ public:
         case Mot::pick:
         case Mot::chooser: plateforme.reponses_dosf.push_back(l.dosf); break;
         case Mot::menu: executer(table, l.commande); break;
+        case Mot::ajout: executer_ajout(ajouts, l.ajout); break;
         case Mot::press: appuyer(l); break;
         case Mot::dblclick: {
             const auto p = l.cible.genre == Genre::table ? std::make_pair(l.reels[0], l.reels[1]) : point_sur(l.cible);
@@ -318,6 +324,8 @@ private:
     Sortie sortie;
     PlateformeRejeu plateforme;
     Table table;
+    PlateformeAjoutsRejeu plateforme_ajouts;
+    Ajouts ajouts{table, plateforme_ajouts};
     std::string repertoire;
     Reglages reglages = reglages_par_defaut();
     bool reglages_donnes = false;
@@ -403,6 +411,14 @@ private:
             if (table.actif(d.commande) != d.actif_au_depart) l += table.actif(d.commande) ? " enabled" : " disabled";
             if (table.coche(d.commande) != coche_depart) l += table.coche(d.commande) ? " checked" : " unchecked";
             if (!l.empty()) o << "menu " << nom_commande(d.commande) << l << '\n';
+        }
+        const Ajouts depart(table, plateforme_ajouts);
+        for (const auto& d : descriptions_ajouts()) {
+            const bool coche_depart = d.ajout == Ajout::taille_100;
+            std::string l;
+            if (ajouts.actif(d.ajout) != depart.actif(d.ajout)) l += ajouts.actif(d.ajout) ? " enabled" : " disabled";
+            if (ajouts.coche(d.ajout) != coche_depart) l += ajouts.coche(d.ajout) ? " checked" : " unchecked";
+            if (!l.empty()) o << "menu " << d.nom << l << '\n';
         }
         for (const Cible& c : table.elements_visibles()) {
             switch (c.genre) {

@@ -226,7 +226,10 @@ Ligne lire_ligne(const std::string& brute, Lecture& lecture)
     } else if (mot == "menu") {
         compter(mots, 2, "menu ITEM");
         l.mot = Mot::menu;
-        if (!commande_par_nom(mots[1].c_str(), l.commande)) throw Erreur("menu: unknown item '" + citer(mots[1]) + "'");
+        if (!commande_par_nom(mots[1].c_str(), l.commande)) {
+            l.mot = Mot::ajout;
+            if (!ajout_par_nom(mots[1].c_str(), l.ajout)) throw Erreur("menu: unknown item '" + citer(mots[1]) + "'");
+        }
     } else if (mot == "press") {
         l.mot = Mot::press;
         if (mots.size() < 3) throw Erreur("expected: press left|right|middle TARGET");

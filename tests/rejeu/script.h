@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ajouts/commandes_ajoutees.h"
 #include "core/commandes.h"
 #include "core/table.h"
 
@@ -24,7 +25,7 @@ enum class Mot {
     // lines allowed anywhere that play nothing themselves
     deck, draws, seed, answer, pick, chooser,
     // events
-    menu, press, dblclick, repaint, dump
+    menu, ajout, press, dblclick, repaint, dump
 };
 
 struct ReponseDosf {
@@ -43,6 +44,7 @@ struct Ligne {
     std::vector<bool> reponses;  // answer
     std::optional<std::string> nom;   // nom, welcome (nullopt: "&Quitter")
     Commande commande{};
+    Ajout ajout{};               // menu, an added command
     bool allume = false;         // switch on/off
     Cible cible;
     int bouton = 0;
