@@ -151,7 +151,7 @@ TEST_F(Ecran, ChaqueAppuiSeVoitEnEntier)
                 const Image& i = *vus[hasard(static_cast<int>(vus.size()))];
                 const QPointF ou(i.left + 3 + hasard(60), i.top + 3 + hasard(choix < 6 ? 12 : 85));
                 appuyer(ou);
-                if (choix == 9 && routines_jeu(k).double_clic) {
+                if (choix == 9) {   // a fast second click: a double click, or a press where the game has none
                     f.souris(QEvent::MouseButtonDblClick, ou, Qt::LeftButton);
                     QCoreApplication::processEvents();
                 }
