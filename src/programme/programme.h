@@ -8,10 +8,13 @@
 #include <string>
 
 #include "core/table.h"
+#include "settings/reglages.h"
 
 // Creating the window, once its size is known: the games put on the table, the help file looked
-// for, the settings read and written back, the check marks and the back design applied.
-void creer_tapis(Table& t, const std::string& repertoire_programme, const std::string& repertoire_configuration);
+// for, the settings read and written back (where `place` says), the check marks and the back
+// design applied.
+void creer_tapis(Table& t, const std::string& repertoire_programme, const std::string& repertoire_configuration,
+                 PlaceReglages place = PlaceReglages::programme);
 // The window activated: the first time the slot markers take the card size and the welcome asks
 // for the player's name; afterwards the selection may be cancelled by repaints again.
 void activer_tapis(Table& t);

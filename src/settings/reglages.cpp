@@ -319,13 +319,17 @@ std::string depuis_windows_1252(const std::string& octets) {
 
 // ---------------------------------------------------------------- the file
 
-FichierReglages::FichierReglages(std::string repertoire_programme, std::string repertoire_configuration) {
-    if (choisir(repertoire_programme)) return;
+FichierReglages::FichierReglages(std::string repertoire_programme, std::string repertoire_configuration,
+                                 PlaceReglages place) {
+    if (place == PlaceReglages::programme && choisir(repertoire_programme)) return;
     if (!repertoire_configuration.empty()) {
         std::error_code ec;
         fs::create_directories(repertoire_configuration, ec);
         if (choisir(repertoire_configuration)) {
             if (!repertoire_programme.empty()) depart_ = (fs::path(repertoire_programme) / nom_fichier).string();
+            // An installed program's defaults that cannot be read are no settings of the player's:
+            // the start goes on from the program's own defaults, and keeps what the player does.
+            depart_facultatif_ = place == PlaceReglages::configuration;
             return;
         }
     }
@@ -344,14 +348,29 @@ FichierReglages::FichierReglages(std::string repertoire_programme, std::string r
 }
 
 // The directory can keep the file: its Solvane.ini is a regular file or not made yet (after its
-// links), and a file can be created beside it for the atomic writes.
+// links), and a file can be created beside it for the atomic writes. A Solvane.ini there that is
+// not a file (after its links: a directory, a pipe, a device, a link to nothing or a loop of links)
+// takes the place too, to be left alone and named at start.
 bool FichierReglages::choisir(const std::string& repertoire) {
     if (repertoire.empty()) return false;
     const fs::path chemin = fs::path(repertoire) / nom_fichier;
-    fs::path cible = chemin;
-    if (!suivre_liens(cible)) return false;
     struct stat etat;
-    if (::stat(cible.c_str(), &etat) == 0 ? !S_ISREG(etat.st_mode) : errno != ENOENT) return false;
+    const bool present = ::lstat(chemin.c_str(), &etat) == 0;
+    fs::path cible = chemin;
+    bool fichier = suivre_liens(cible);
+    if (fichier && ::stat(cible.c_str(), &etat) == 0) {
+        fichier = S_ISREG(etat.st_mode);
+    } else if (fichier) {
+        if (errno != ENOENT) return false;
+        fichier = cible == chemin;   // not made yet, unless a link leads there
+    }
+    if (present && !fichier) {
+        repertoire_ = repertoire;
+        chemin_ = cible_ = chemin.string();
+        pas_un_fichier_ = true;
+        return true;
+    }
+    if (!fichier) return false;
     const std::string dossier = cible.parent_path().string();
     if (!peut_creer(dossier)) return false;
     repertoire_ = dossier;
@@ -381,6 +400,10 @@ void FichierReglages::effacer_temporaires_abandonnes() const {
 Reglages FichierReglages::lire_reglages() {
     Reglages r = reglages_par_defaut();
     if (chemin_.empty() && depart_.empty()) return r;
+    if (pas_un_fichier_) {
+        illisible_ = chemin_;
+        return r;
+    }
     try {
         if (!chemin_.empty()) effacer_temporaires_abandonnes();
         // One byte more than the record tells a longer file from a right one.
@@ -391,6 +414,7 @@ Reglages FichierReglages::lire_reglages() {
             // A first start here, or no place to write: the file kept elsewhere is the one read.
             lu = &depart_;
             lecture = lire_fichier(depart_, taille_reglages + 1, octets);
+            if (lecture == Lecture::illisible && depart_facultatif_) lecture = Lecture::absent;
         }
         if (lecture == Lecture::illisible) {
             // The player's file stays as it is; this run keeps its settings in memory.

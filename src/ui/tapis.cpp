@@ -151,9 +151,9 @@ private:
 };
 
 Tapis::Tapis(const QString& repertoire_cartes, const QString& repertoire_programme,
-             const QString& repertoire_configuration, Creation creation, QWidget* parent)
+             const QString& repertoire_configuration, Creation creation, PlaceReglages place, QWidget* parent)
     : QMainWindow(parent), repertoire_programme_(repertoire_programme),
-      repertoire_configuration_(repertoire_configuration), creer_a_l_affichage_(creation == Creation::apres_affichage),
+      repertoire_configuration_(repertoire_configuration), place_reglages_(place), creer_a_l_affichage_(creation == Creation::apres_affichage),
       plateforme_(*this), table_(plateforme_)
 {
     setWindowTitle(QStringLiteral("Solvane 1.0 pour Windows"));
@@ -219,7 +219,7 @@ void Tapis::creer_table()
     if (cree_) return;
     cree_ = true;
     creer_tapis(table_, QFile::encodeName(repertoire_programme_).toStdString(),
-                 QFile::encodeName(repertoire_configuration_).toStdString());
+                 QFile::encodeName(repertoire_configuration_).toStdString(), place_reglages_);
     creer_ajouts(ajouts_, QFile::encodeName(repertoire_configuration_).toStdString());
     apres_evenement();
 }

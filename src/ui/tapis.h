@@ -13,6 +13,7 @@
 
 #include "ajouts/ajouts.h"
 #include "core/table.h"
+#include "settings/reglages.h"
 #include "ui/images_cartes.h"
 #include "ui/plateforme_qt.h"
 #include "ui/scene_tapis.h"
@@ -32,10 +33,11 @@ public:
     enum class Creation { tout_de_suite, apres_affichage };
 
     // repertoire_cartes: the card art; repertoire_programme: where the help file and the settings
-    // file are looked for; repertoire_configuration: the settings' fallback directory.
+    // file are looked for; repertoire_configuration: the user's directory for the settings, the
+    // only one written when `place` says so (an installed program), else the fallback.
     Tapis(const QString& repertoire_cartes, const QString& repertoire_programme,
           const QString& repertoire_configuration, Creation creation = Creation::tout_de_suite,
-          QWidget* parent = nullptr);
+          PlaceReglages place = PlaceReglages::programme, QWidget* parent = nullptr);
     ~Tapis() override;
 
     Table& table() { return table_; }
@@ -114,6 +116,7 @@ private:
     QString repertoire_cartes_;
     QString repertoire_programme_;
     QString repertoire_configuration_;
+    PlaceReglages place_reglages_;
     bool creer_a_l_affichage_ = false;
     bool creation_prevue_ = false;
     bool cree_ = false;
