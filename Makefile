@@ -18,7 +18,7 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
 PAQUETS = build-essential cmake pkg-config \
           qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools \
-          libqt6sql6-sqlite libgl-dev libcanberra-dev fonts-dejavu-core \
+          libqt6sql6-sqlite qt6-translations-l10n libgl-dev libcanberra-dev fonts-dejavu-core \
           googletest libgtest-dev libbenchmark-dev \
           xvfb xauth xdotool x11-utils desktop-file-utils appstream
 # Only the package needs these: dpkg-shlibdeps looks at the program with `file`, lintian checks it.

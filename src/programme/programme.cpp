@@ -188,5 +188,10 @@ void double_cliquer(Table& t, double x, double y)
     if (!table_en_jeu(t)) return;
     const Cible c = t.cible_en(x, y);
     const RoutinesJeu& r = t.routines(t.jeu_en_cours);
-    if (c.genre == Genre::carte && r.double_clic) r.double_clic(t, c.index);
+    // Only a card of a game with a double-click routine gives the double click a meaning; anywhere
+    // else its second press is a press, so that a player clicking fast has every click counted.
+    if (c.genre == Genre::carte && r.double_clic)
+        r.double_clic(t, c.index);
+    else
+        appuyer_sur(t, c, bouton_gauche, x, y);
 }

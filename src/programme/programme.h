@@ -24,6 +24,6 @@ void executer(Table& t, Commande c);
 void appuyer(Table& t, double x, double y, int bouton);
 // A press on a given element (the buttons, which are widgets of the window), at (x, y).
 void appuyer_sur(Table& t, Cible cible, int bouton, double x = 0, double y = 0);
-// A left double click at (x, y): the second press of it, which only the game's double-click
-// routine receives.
+// A left double click at (x, y), the second press of it: on a card of a game that has a
+// double-click routine, that routine; anywhere else, a left press there.
 void double_cliquer(Table& t, double x, double y);

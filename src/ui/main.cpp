@@ -9,6 +9,7 @@
 
 #include <future>
 
+#include "ui/aide_qt.h"
 #include "ui/images_cartes.h"
 #include "ui/signaux.h"
 #include "ui/tapis.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral(SOLVANE_ID));
 
     QApplication::setWindowIcon(icone_application(QCoreApplication::applicationDirPath()));
+    traduire_qt();
 
     const QString programme = QCoreApplication::applicationDirPath();
     const QString donnees = repertoire_donnees(programme);

@@ -71,16 +71,16 @@ public:
     // the core's hit test starts from.
     static int pixel(double v);
     // The window's size (its client, menu bar included) for a card of W x H and a status bar
-    // `barre` high: 8.1 W wide, 5.1 H plus the status bar high. On a screen at most 480 pixels
-    // high, where the whole window (the window manager's frame of `cadre` pixels above and below
-    // included) would not fit, the whole window takes the height `place` the screen leaves it.
-    static QSize taille_fenetre(const QSize& carte, int barre, int hauteur_ecran, int place, int cadre);
+    // `barre` high: the whole window, the window manager's frame `cadre` included, is 8.1 W wide
+    // and 5.1 H plus the status bar high; on a screen at most 480 pixels high, where that would
+    // not fit, the whole window takes the height `place` the screen leaves it.
+    static QSize taille_fenetre(const QSize& carte, int barre, int hauteur_ecran, int place, const QMargins& cadre);
 
     // Paints the part `zone` of the table (what lies outside it is left out).
     void peindre_table(class QPainter& p, const QRegion& zone);
 
     // The window manager's frame round the window, as measured once it is mapped: the window's
-    // height follows it where the screen is small.
+    // client is what the frame leaves of the whole window's size.
     void cadre_mesure(const QMargins& cadre);
     const QMargins& cadre() const { return cadre_; }
 

@@ -15,6 +15,7 @@
 #include <array>
 #include <iostream>
 
+#include "ui/aide_qt.h"
 #include "ui/images_cartes.h"
 #include "ui/tapis.h"
 
@@ -60,6 +61,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Solvane"));
+    traduire_qt();   // as the program does
     const QStringList args = QCoreApplication::arguments();
     if (args.size() > 2 || (args.size() == 2 && args[1].startsWith('-'))) {
         std::cerr << "usage: solvane-essai [DECKS]\n";
