@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "fake_plateforme.h"
 #include "processus_enfant.h"
 #include "statistiques/fichier_statistiques.h"
 #include "statistiques/statistiques.h"
@@ -105,14 +106,8 @@ TEST(TexteStatistiques, ToutAutreTexteEstRefuseEntier)
 }
 
 struct FichierStats : ::testing::Test {
-    fs::path dossier;
-    void SetUp() override
-    {
-        std::string modele = (fs::temp_directory_path() / "solvane-stats-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(modele.data()), nullptr);
-        dossier = modele;
-    }
-    void TearDown() override { fs::remove_all(dossier); }
+    RepertoireTemporaire temporaire;
+    const fs::path dossier{temporaire.chemin};
     fs::path donnees() const { return dossier / "share" / "Solvane"; }
     fs::path fichier() const { return donnees() / nom_fichier_statistiques; }
     static std::string contenu(const fs::path& f)
