@@ -96,6 +96,27 @@ TEST(Solveur, GolfPerduDesLeDepart)
     EXPECT_EQ(r.meilleur, 17);
 }
 
+// Golf's walk turns the stock straight to a card something can go onto and keeps, of positions
+// alike but for the stock, only the one with the most cards still to turn. The answers and best
+// scores below are those of a walk over every position, one card at a time.
+TEST(Solveur, GolfGraines)
+{
+    const struct {
+        int graine;
+        Issue issue;
+        int meilleur;
+    } cas[] = {{126, Issue::perdue, 25}, {42, Issue::perdue, 44}, {603, Issue::perdue, 46}, {148, Issue::perdue, 48},
+               {2, Issue::perdue, 51},   {7, Issue::gagnee, 52},  {10, Issue::gagnee, 52}};
+    for (const auto& c : cas) {
+        const Resultat r = resoudre_golf(jeu_de_la_graine(c.graine), large());
+        EXPECT_EQ(r.issue, c.issue) << "graine " << c.graine;
+        EXPECT_EQ(r.meilleur, c.meilleur) << "graine " << c.graine;
+        if (c.issue == Issue::gagnee) {
+            EXPECT_TRUE(victoire(rejouer_ligne(r))) << "graine " << c.graine;
+        }
+    }
+}
+
 // Pyramide: the apex is a six and the four sevens lie in rows 2 to 6. The apex goes only once
 // every card under it is gone, sevens included, and each of those sevens needs one of the three
 // other sixes: one seven always stays, so the apex does too.
