@@ -7,8 +7,9 @@
 #                                           P=N games or deals at a time, 3 by default)
 # The table is printed and written to <build>/bench/solveur-<date>-<time>.txt, the answers to
 # <build>/bench/reponses-<date>-<time>.txt. Targets: at most 0.5 % of the deals of each game left
-# unknown within the second, none of Pyramide, Golf and Trois tirages et une pioche, and no deal
-# moving between won and lost against the reference.
+# unknown within the second, none of Pyramide, Golf and Trois tirages et une pioche; Pyramide's
+# and Golf's median time per deal at most 5 ms and their 99th percentile at most 50 ms; and no
+# deal moving between won and lost against the reference.
 set -euo pipefail
 
 BUILD=${1:-build}
@@ -42,6 +43,15 @@ for jeu in pyramide golf solitaire champ quatre_coins calcul trois_tirages impos
         echo "$jeu: $inconnues % undecided within ${SECONDES} s (at most $seuil %): ok"
     else
         echo "$jeu: $inconnues % undecided within ${SECONDES} s (at most $seuil %): MISSED"
+        rate=1
+    fi
+done
+for jeu in pyramide golf; do
+    read -r mediane centile < <(awk -v j="$jeu" '$1 == j { print $6, $8 }' "$SORTIE")
+    if awk -v m="$mediane" -v c="$centile" 'BEGIN { exit !(m <= 5 && c <= 50) }'; then
+        echo "$jeu: median $mediane ms, 99 % $centile ms per deal (at most 5 and 50): ok"
+    else
+        echo "$jeu: median $mediane ms, 99 % $centile ms per deal (at most 5 and 50): MISSED"
         rate=1
     fi
 done

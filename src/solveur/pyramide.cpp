@@ -34,17 +34,13 @@ struct Pyramide {
     };
 
     const Jeu52& jeu;
-    // Each card's partners by deck position: the cards making 13 with it (none for a king).
-    std::array<std::array<int, 4>, 52> partenaires{};
-    std::array<int, 52> nombre_partenaires{};
     // A pyramid position's cone: the positions below it that must all be gone before it is free,
     // but for the two lying straight on it (a card may go with the one card still covering it).
     std::array<std::uint32_t, 28> cone{};
     // The positions under it, the two straight on it included: while one stays, it is not free.
     std::array<std::uint32_t, 28> dessous{};
-    // Each card's partners as bits of deck positions; for a pyramid card, the cards it could ever
-    // be free with (any card off the pyramid, and the pyramid cards neither under the other).
-    std::array<std::uint64_t, 52> partenaires_bits{};
+    // For a pyramid card, the cards it could ever be free with, as bits of deck positions: any card
+    // off the pyramid, and the pyramid cards neither under the other.
     std::array<std::uint64_t, 28> compatibles{};
     std::array<std::uint64_t, 14> par_valeur{};   // the deck positions of the cards of each value
     // The best points met so far: the search shows `points` every position it meets before it
@@ -53,10 +49,6 @@ struct Pyramide {
 
     explicit Pyramide(const Jeu52& j) : jeu(j)
     {
-        for (int p = 0; p < 52; ++p)
-            for (int q = 0; q < 52; ++q)
-                if (valeur_carte(jeu[p]) + valeur_carte(jeu[q]) == 13)
-                    partenaires[p][nombre_partenaires[p]++] = q;
         for (int i = 0; i < 28; ++i) {
             const int r = rangee(i), k = i - r * (r + 1) / 2;
             for (int d = 2; r + d <= 6; ++d) {
@@ -65,10 +57,7 @@ struct Pyramide {
             }
             if (r < 6) dessous[i] = cone[i] | 1u << (i + r + 1) | 1u << (i + r + 2);
         }
-        for (int p = 0; p < 52; ++p) {
-            for (int k = 0; k < nombre_partenaires[p]; ++k) partenaires_bits[p] |= 1ull << partenaires[p][k];
-            par_valeur[valeur_carte(jeu[p])] |= 1ull << p;
-        }
+        for (int p = 0; p < 52; ++p) par_valeur[valeur_carte(jeu[p])] |= 1ull << p;
         for (int p = 0; p < 28; ++p) {
             compatibles[p] = ((1ull << 52) - 1) & ~0xFFFFFFFull;
             for (int q = 0; q < 28; ++q)
@@ -93,14 +82,26 @@ struct Pyramide {
         t.tout = t.pyramide | t.talon | pioche;
         return t;
     }
-    // A card on the table with no partner it could ever go with.
-    bool seule(const Table& t, int p) const
+    // The cards on the table with no partner they could ever go with, value by value: a card of
+    // the partner value still in the stock or turned goes with any; one on the waste with any off
+    // the waste; one in the pyramid with any off it, and with the pyramid cards neither under
+    // the other.
+    std::uint64_t seules(const Table& t) const
     {
-        if (nombre_partenaires[p] == 0) return false;   // a king goes alone
-        const std::uint64_t q = t.tout & partenaires_bits[p];
-        if (p < 28) return !(q & compatibles[p]);
-        if (t.talon >> p & 1u) return !(q & ~t.talon);   // on the waste, one lies over the other
-        return !q;
+        std::uint64_t s = 0;
+        for (int v = 1; v <= 12; ++v) {
+            const std::uint64_t q = t.tout & par_valeur[13 - v], p = t.tout & par_valeur[v];
+            if (!p || q & ~t.pyramide & ~t.talon) continue;
+            if (!q) {
+                s |= p;
+                continue;
+            }
+            if (!(q & ~t.talon)) s |= p & t.talon;
+            if (q & ~t.pyramide) continue;
+            for (std::uint64_t m = p & t.pyramide; m; m &= m - 1)
+                if (!(q & compatibles[__builtin_ctzll(m)])) s |= m & -m;
+        }
+        return s;
     }
     // The most cards that may still go. Never: a card with no partner left, the pyramid cards over
     // any such card, and the waste cards under the topmost of them on the waste. Of the others, a
@@ -108,9 +109,7 @@ struct Pyramide {
     // twice the fewer.
     int possibles(const Table& t) const
     {
-        std::uint64_t seules = 0;
-        for (std::uint64_t m = t.tout; m; m &= m - 1)
-            if (seule(t, __builtin_ctzll(m))) seules |= 1ull << __builtin_ctzll(m);
+        const std::uint64_t seules = Pyramide::seules(t);
         std::uint64_t jamais = seules & ~t.pyramide & ~t.talon;
         if (const std::uint64_t pyramide = seules & t.pyramide)
             for (std::uint64_t m = t.pyramide; m; m &= m - 1) {
