@@ -19,6 +19,10 @@ class Table;
 class PlateformeAjouts {
 public:
     virtual ~PlateformeAjouts() = default;
+
+    // The cards from now on at `pourcent` of their size (100 to 200), or, for 0, at the largest
+    // of those whose window fits the screen: the window changes at once, the game in play with it.
+    virtual void changer_taille(int /*pourcent*/) {}
 };
 
 struct Ajouts {
@@ -34,6 +38,9 @@ struct Ajouts {
     std::uint32_t numero_donne = 0;
     bool donne_gagnable = false;
 
+    // The card size given for this run alone (the command line), -1 for the one kept.
+    int taille_seance = -1;
+
     bool actif(Ajout a) const { return menu[static_cast<int>(a)].actif; }
     bool coche(Ajout a) const { return menu[static_cast<int>(a)].coche; }
 };
@@ -41,6 +48,9 @@ struct Ajouts {
 // With the table, once creer_tapis has made it: the options read from the configuration
 // directory ("" for none) and the check marks set from them.
 void creer_ajouts(Ajouts& a, const std::string& repertoire_configuration);
+// A card size for this run alone (the command line), before creer_ajouts or after: checked and
+// taken, not kept in the options.
+void imposer_taille(Ajouts& a, int pourcent);
 // An added command chosen; nothing when it, or its menu, is disabled.
 void executer_ajout(Ajouts& a, Ajout c);
 // After every event: the added items' states brought in line with the table.

@@ -41,14 +41,15 @@ public:
     // cannot be used.
     static QSize taille_face(const QString& repertoire);
 
-    // Reads and draws every image at the device pixel ratio dpr. Returns false, leaving what was
-    // loaded before untouched, when a file is missing or invalid; fichier_en_defaut() then names
-    // it, as verifier would.
-    bool charger(const QString& repertoire, qreal dpr);
+    // Reads and draws every image at the device pixel ratio dpr, `echelle` times the card size
+    // (in whole logical pixels). Returns false, leaving what was loaded before untouched, when a
+    // file is missing or invalid; fichier_en_defaut() then names it, as verifier would.
+    bool charger(const QString& repertoire, qreal dpr, double echelle = 1.0);
     QString fichier_en_defaut() const { return en_defaut_; }
 
     bool charge() const { return !taille_.isEmpty(); }
     QSize taille() const { return taille_; }   // W x H, logical pixels
+    QSize taille_dessinee() const { return dessinee_; }   // the images' size, logical pixels
     qreal dpr() const { return dpr_; }
 
     const QPixmap& face(int code) const;
@@ -69,6 +70,7 @@ public:
 
 private:
     QSize taille_;
+    QSize dessinee_;
     qreal dpr_ = 1.0;
     std::array<QPixmap, nb_faces> faces_;
     std::array<QPixmap, nb_dos> dos_;

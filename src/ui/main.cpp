@@ -7,8 +7,10 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <cstdio>
 #include <future>
 
+#include "ui/echelle.h"
 #include "ui/images_cartes.h"
 #include "ui/tapis.h"
 
@@ -69,6 +71,15 @@ int main(int argc, char** argv)
 
     QApplication::setWindowIcon(icone_application(QCoreApplication::applicationDirPath()));
 
+    // --taille N: the cards at N % for this run, for launchers and tests (the choice kept in the
+    // options is left as it is).
+    QString erreur;
+    const int taille = argument_taille(QCoreApplication::arguments(), erreur);
+    if (taille == 0) {
+        std::fprintf(stderr, "solvane: %s\n", qPrintable(erreur));
+        return 2;
+    }
+
     const QString donnees = repertoire_donnees(QCoreApplication::applicationDirPath());
     const QString cartes = QDir(donnees).filePath(QStringLiteral("cartes"));
     // The window is built meanwhile; the table itself (settings, help file) is set up once the
@@ -83,6 +94,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    if (taille > 0) tapis.imposer_taille(taille);
     QObject::connect(&tapis, &Tapis::fermee, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     tapis.show();
     tapis.activateWindow();

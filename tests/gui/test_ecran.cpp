@@ -2,7 +2,8 @@
 // What the screen shows is what a full painting of the table gives, after every press of a game
 // played with the mouse, during the hints' pauses and between the steps of the victory animation:
 // nothing the table changed is left unpainted, and nothing is painted that the table does not hold.
-// Every game whose deal puts something on the table is played.
+// Every game whose deal puts something on the table is played, with the cards at their own size
+// and at 150 % and 200 % of it (every place then rounded to the scaled surface's pixels).
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -23,7 +24,8 @@
 
 namespace {
 
-class Ecran : public ::testing::Test {
+// The card size in percent.
+class Ecran : public ::testing::TestWithParam<int> {
 protected:
     FenetreDeTest f;
     Table& t = f.table();
@@ -44,6 +46,8 @@ protected:
                 (d->bouton_oui()->isVisible() ? d->bouton_oui() : d->bouton_ok())->click();
         });
         repondeur.start();
+        if (GetParam() != 100) f.tapis->imposer_taille(GetParam());
+        QCoreApplication::processEvents();
     }
 
     // The surface as the window system has it, and as a painting of the whole table gives it.
@@ -71,11 +75,14 @@ protected:
                       << r.width() << "x" << r.height();
     }
 
+    // A point of the table on the surface, at the card size.
+    QPointF sur_surface(QPointF ou) const { return ou * (GetParam() / 100.0); }
+
     void appuyer(QPointF ou, Qt::MouseButton b = Qt::LeftButton)
     {
-        f.souris(QEvent::MouseButtonPress, ou, b);
+        f.souris(QEvent::MouseButtonPress, sur_surface(ou), b);
         QCoreApplication::processEvents();
-        f.souris(QEvent::MouseButtonRelease, ou, b);
+        f.souris(QEvent::MouseButtonRelease, sur_surface(ou), b);
         QCoreApplication::processEvents();
     }
 
@@ -112,7 +119,7 @@ const RoutinesJeu& routines_du_changement(int)
 }  // namespace
 
 // The check itself: a table changed behind the window's back shows on the comparison.
-TEST_F(Ecran, UneTableChangeeSansRepeinteSeVoit)
+TEST_P(Ecran, UneTableChangeeSansRepeinteSeVoit)
 {
     ASSERT_TRUE(distribuer(1, 5));
     verifier("after the deal");
@@ -122,7 +129,7 @@ TEST_F(Ecran, UneTableChangeeSansRepeinteSeVoit)
     ecarts = 99;   // no report of the expected difference
 }
 
-TEST_F(Ecran, ChaqueAppuiSeVoitEnEntier)
+TEST_P(Ecran, ChaqueAppuiSeVoitEnEntier)
 {
     // During a hint's pause no event is handled: the hint must be on the screen already.
     f.tapis->plateforme().pendant_pause_conseil = [this] { verifier("during a hint's pause"); };
@@ -152,7 +159,7 @@ TEST_F(Ecran, ChaqueAppuiSeVoitEnEntier)
                 const QPointF ou(i.left + 3 + hasard(60), i.top + 3 + hasard(choix < 6 ? 12 : 85));
                 appuyer(ou);
                 if (choix == 9 && routines_jeu(k).double_clic) {
-                    f.souris(QEvent::MouseButtonDblClick, ou, Qt::LeftButton);
+                    f.souris(QEvent::MouseButtonDblClick, sur_surface(ou), Qt::LeftButton);
                     QCoreApplication::processEvents();
                 }
             }
@@ -162,7 +169,7 @@ TEST_F(Ecran, ChaqueAppuiSeVoitEnEntier)
     EXPECT_GT(joues, 0);
 }
 
-TEST_F(Ecran, LAnimationDeLaVictoireSeVoitAChaquePas)
+TEST_P(Ecran, LAnimationDeLaVictoireSeVoitAChaquePas)
 {
     ASSERT_TRUE(distribuer(1, 7));
     QTimer entre_les_pas;
@@ -182,7 +189,7 @@ TEST_F(Ecran, LAnimationDeLaVictoireSeVoitAChaquePas)
 
 // Each kind of change the games make to the table, on a table of overlapping cards, a back, a slot
 // marker and the points frame.
-TEST_F(Ecran, ChaqueSorteDeChangementSeVoit)
+TEST_P(Ecran, ChaqueSorteDeChangementSeVoit)
 {
     t.routines = routines_du_changement;
     t.jeu_en_cours = 1;
@@ -236,3 +243,6 @@ TEST_F(Ecran, ChaqueSorteDeChangementSeVoit)
     }
     EXPECT_EQ(faits, static_cast<int>(std::size(cas)));
 }
+
+INSTANTIATE_TEST_SUITE_P(Tailles, Ecran, ::testing::Values(100, 150, 200),
+                         [](const ::testing::TestParamInfo<int>& i) { return "a" + std::to_string(i.param); });

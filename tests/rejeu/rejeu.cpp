@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "ajouts/ajouts.h"
+#include "ajouts/taille_cartes.h"
 #include "core/table.h"
 #include "fake_plateforme.h"
 #include "settings/dosf.h"
@@ -52,7 +53,21 @@ struct Sortie {
 };
 
 // What the added commands ask of the desktop, scripted.
-class PlateformeAjoutsRejeu : public PlateformeAjouts {};
+// The window's card size is traced when it changes (the window starts at 100 %).
+class PlateformeAjoutsRejeu : public PlateformeAjouts {
+public:
+    explicit PlateformeAjoutsRejeu(Sortie& s) : sortie_(s) {}
+    void changer_taille(int pourcent) override
+    {
+        if (pourcent == taille_) return;
+        taille_ = pourcent;
+        sortie_.ligne("taille " + texte_taille(pourcent));
+    }
+
+private:
+    Sortie& sortie_;
+    int taille_ = 100;
+};
 
 class PlateformeRejeu : public FakePlateforme {
 public:
@@ -264,6 +279,7 @@ public:
         sortie.ligne("start");
         creer_tapis(table, repertoire, configuration);
         creer_ajouts(ajouts, configuration);
+        for (const auto& d : descriptions_ajouts()) coche_depart[static_cast<int>(d.ajout)] = ajouts.coche(d.ajout);
         activer_tapis(table);
         sortie.vider_bips();
     }
@@ -275,6 +291,7 @@ public:
             largeur_tapis = l.reels[0];
             hauteur_tapis = l.reels[1];
             break;
+        case Mot::taille: ajouts.taille_seance = l.taille; break;
         case Mot::nom:
             reglages.joueur = champ_enregistrable(*l.nom);
             reglages_donnes = true;
@@ -324,8 +341,9 @@ private:
     Sortie sortie;
     PlateformeRejeu plateforme;
     Table table;
-    PlateformeAjoutsRejeu plateforme_ajouts;
+    PlateformeAjoutsRejeu plateforme_ajouts{sortie};
     Ajouts ajouts{table, plateforme_ajouts};
+    std::array<bool, nombre_ajouts> coche_depart{};   // the added items' check marks once created
     std::string repertoire;
     Reglages reglages = reglages_par_defaut();
     bool reglages_donnes = false;
@@ -414,10 +432,9 @@ private:
         }
         const Ajouts depart(table, plateforme_ajouts);
         for (const auto& d : descriptions_ajouts()) {
-            const bool coche_depart = d.ajout == Ajout::taille_100;
             std::string l;
             if (ajouts.actif(d.ajout) != depart.actif(d.ajout)) l += ajouts.actif(d.ajout) ? " enabled" : " disabled";
-            if (ajouts.coche(d.ajout) != coche_depart) l += ajouts.coche(d.ajout) ? " checked" : " unchecked";
+            if (ajouts.coche(d.ajout) != coche_depart[static_cast<int>(d.ajout)]) l += ajouts.coche(d.ajout) ? " checked" : " unchecked";
             if (!l.empty()) o << "menu " << d.nom << l << '\n';
         }
         for (const Cible& c : table.elements_visibles()) {
