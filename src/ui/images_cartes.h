@@ -7,7 +7,8 @@
 //          rank 01 (ace) ... 10, 11 (valet), 12 (dame), 13 (roi);
 //   backs  dos_0.svg ... dos_5.svg.
 // The size of card 0's face (its SVG width and height) is the card size W x H in logical pixels;
-// every image is drawn at that size, so a 2x screen gets 142 x 192 real pixels for 71 x 96. Only
+// every image is drawn at that size (or at that size scaled, for cards shown larger on the table),
+// so a 2x screen gets 142 x 192 real pixels for 71 x 96. Only
 // regular files of at most 1 MiB are read, and card 0 must have a card's size (16 to 400 wide, as
 // high as wide to twice as high).
 #pragma once
