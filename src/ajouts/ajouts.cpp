@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ajouts/ajouts.h"
 
+#include "ajouts/plateforme_observee.h"
 #include "ajouts/taille_cartes.h"
 #include "core/table.h"
 
@@ -23,11 +24,17 @@ void choisir_taille(Ajouts& a, int pourcent, bool garder)
 
 }  // namespace
 
-void creer_ajouts(Ajouts& a, const std::string& repertoire_configuration)
+void creer_ajouts(Ajouts& a, const std::string& repertoire_configuration, const std::string& repertoire_donnees)
 {
     a.options = FichierOptions(repertoire_configuration);
     a.options.lire();
     choisir_taille(a, a.taille_seance >= 0 ? a.taille_seance : taille_enregistree(a.options), false);
+    if (auto* o = dynamic_cast<PlateformeObservee*>(&a.table.plateforme)) {
+        o->avant_melange = [&a] { a.statistiques.avant_melange(a.table); };
+        o->avant_dialogue = [&a] { a.statistiques.observer(a.table, a.donne_gagnable); };
+    }
+    const std::string avis = a.statistiques.ouvrir(repertoire_donnees);
+    if (!avis.empty()) a.table.plateforme.boite(Icone::avertissement, "Solvane 1.0", avis);
     synchroniser_ajouts(a);
 }
 
@@ -44,8 +51,12 @@ void executer_ajout(Ajouts& a, Ajout c)
     case Ajout::rejouer:
     case Ajout::numero:
     case Ajout::gagnables:
-    case Ajout::encore:
+    case Ajout::encore: break;
     case Ajout::statistiques:
+        a.statistiques.observer(a.table, a.donne_gagnable);
+        a.plateforme.statistiques(a.statistiques);
+        a.table.reinverser_choisie();
+        break;
     case Ajout::taille_100:
     case Ajout::taille_125:
     case Ajout::taille_150:
@@ -57,4 +68,10 @@ void executer_ajout(Ajouts& a, Ajout c)
     synchroniser_ajouts(a);
 }
 
-void synchroniser_ajouts(Ajouts&) {}
+void synchroniser_ajouts(Ajouts& a)
+{
+    // Last, once the other features have set what they know of the deal in play.
+    a.statistiques.observer(a.table, a.donne_gagnable);
+}
+
+void quitter_ajouts(Ajouts& a) { a.statistiques.quitter(a.table); }

@@ -16,6 +16,7 @@
 #include <array>
 #include <iostream>
 
+#include "ui/aide_qt.h"
 #include "ui/echelle.h"
 #include "ui/images_cartes.h"
 #include "ui/tapis.h"
@@ -62,6 +63,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Solvane"));
+    traduire_qt();   // as the program does
     QString erreur;
     const int taille = argument_taille(QCoreApplication::arguments(), erreur);
     // The arguments but the size.
@@ -87,7 +89,8 @@ int main(int argc, char** argv)
     QTemporaryDir repertoire;
     QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Solvane.hlp")),
                 repertoire.filePath(QStringLiteral("Solvane.hlp")));
-    Tapis tapis(cartes, repertoire.path(), repertoire.filePath(QStringLiteral("config")));
+    Tapis tapis(cartes, repertoire.path(), repertoire.filePath(QStringLiteral("config")),
+                Tapis::Creation::tout_de_suite, PlaceReglages::programme, repertoire.filePath(QStringLiteral("donnees")));
     tapis.plateforme().tirages_imposes = tirages;
     if (taille > 0) tapis.imposer_taille(taille);
     QObject::connect(&tapis, &Tapis::fermee, &app, &QCoreApplication::quit, Qt::QueuedConnection);

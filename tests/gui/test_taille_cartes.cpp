@@ -163,7 +163,7 @@ TEST(TailleDesCartes, ArgumentDeLaLigneDeCommande)
     }
 }
 
-// At every size the window is 8.1 cards of that size wide, what lies under the menu bar is the
+// At every size the whole window is 8.1 cards of that size wide, what lies under the menu bar is the
 // window at 100 % scaled, and the table keeps its measures: a size changed during a game keeps the
 // game as it is, selection and undo included.
 TEST(TailleDesCartes, LaFenetreATouteTailleEtLeJeuQuiContinue)
@@ -195,7 +195,7 @@ TEST(TailleDesCartes, LaFenetreATouteTailleEtLeJeuQuiContinue)
         SCOPED_TRACE(p);
         EXPECT_EQ(w.taille(), p);
         EXPECT_TRUE(w.action(a)->isChecked());
-        EXPECT_EQ(w.width(), std::lround(8.1 * 71 * s));
+        EXPECT_EQ(w.width() + w.cadre().left() + w.cadre().right(), std::lround(8.1 * 71 * s));   // frame included
         EXPECT_EQ(w.menuBar()->height(), menu);
         EXPECT_EQ(w.surface()->size(), QSize(w.width(), static_cast<int>(std::lround(T * s))));
         EXPECT_EQ(w.statusBar()->height(), std::lround(barre * s));
@@ -256,7 +256,7 @@ TEST(TailleDesCartes, LeChoixGardeDansLesOptions)
     auto w = fenetre();
     EXPECT_EQ(w->taille(), 150);
     EXPECT_TRUE(w->action(Ajout::taille_150)->isChecked());
-    EXPECT_EQ(w->width(), std::lround(8.1 * 71 * 1.5));
+    EXPECT_EQ(w->width(), std::lround(8.1 * 71 * 1.5));   // not shown: no frame yet
 
     // A foreign value counts as 100 %.
     QFile f(fichier);
