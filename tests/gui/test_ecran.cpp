@@ -88,17 +88,7 @@ protected:
 
     bool distribuer(int k, std::uint64_t graine)
     {
-        std::vector<int> jeu(52);
-        for (int i = 0; i < 52; ++i) jeu[i] = i;
-        for (int i = 51; i > 0; --i) {
-            graine = graine * 6364136223846793005ull + 1442695040888963407ull;
-            std::swap(jeu[i], jeu[(graine >> 33) % static_cast<std::uint64_t>(i + 1)]);
-        }
-        auto& tirages = f.tapis->plateforme().tirages_imposes;
-        tirages.clear();
-        for (int c : jeu) tirages.push_back((c + 0.5) / 52.0);
-        f.tapis->action(static_cast<Commande>(static_cast<int>(Commande::pyramide) + k - 1))->trigger();
-        QCoreApplication::processEvents();
+        f.distribuer(k, graine);
         return std::any_of(t.carte.begin(), t.carte.end(), [](const Image& i) { return i.visible; }) ||
                std::any_of(t.dos.begin(), t.dos.end(), [](const Image& i) { return i.visible; });
     }
@@ -133,24 +123,14 @@ TEST_P(Ecran, ChaqueAppuiSeVoitEnEntier)
 {
     // During a hint's pause no event is handled: the hint must be on the screen already.
     f.tapis->plateforme().pendant_pause_conseil = [this] { verifier("during a hint's pause"); };
-    std::uint64_t h = 12345;
-    auto hasard = [&](int n) {
-        h = h * 6364136223846793005ull + 1442695040888963407ull;
-        return static_cast<int>((h >> 33) % static_cast<std::uint64_t>(n));
-    };
+    HasardDeTest hasard(12345);
     int joues = 0;
     for (int k = 1; k <= 8; ++k) {
         if (!distribuer(k, 100 + k)) continue;
         ++joues;
         for (int n = 0; n < 150; ++n) {
             if (t.jeu_en_cours != k) distribuer(k, 200 + n);
-            std::vector<const Image*> vus;
-            for (const Image& i : t.carte)
-                if (i.visible) vus.push_back(&i);
-            for (const Image& i : t.dos)
-                if (i.visible) vus.push_back(&i);
-            for (const Marqueur& m : t.libre)
-                if (m.visible) vus.push_back(&m);
+            const std::vector<const Image*> vus = images_montrees(t);
             const int choix = hasard(10);
             if (choix == 0 || vus.empty()) {
                 appuyer({2, t.hauteur_tapis - 2}, Qt::RightButton);   // the hint

@@ -23,22 +23,6 @@
 
 namespace {
 
-// Every game starts from the same shuffles in every window.
-void distribuer(FenetreDeTest& f, int k, std::uint64_t graine)
-{
-    std::vector<int> jeu(52);
-    for (int i = 0; i < 52; ++i) jeu[i] = i;
-    for (int i = 51; i > 0; --i) {
-        graine = graine * 6364136223846793005ull + 1442695040888963407ull;
-        std::swap(jeu[i], jeu[(graine >> 33) % static_cast<std::uint64_t>(i + 1)]);
-    }
-    auto& tirages = f.tapis->plateforme().tirages_imposes;
-    tirages.clear();
-    for (int c : jeu) tirages.push_back((c + 0.5) / 52.0);
-    f.tapis->action(static_cast<Commande>(static_cast<int>(Commande::pyramide) + k - 1))->trigger();
-    QCoreApplication::processEvents();
-}
-
 // What the table holds, as text, for comparing two windows.
 std::string etat(const Table& t)
 {
@@ -172,7 +156,7 @@ TEST(TailleDesCartes, LaFenetreATouteTailleEtLeJeuQuiContinue)
     Tapis& w = *f.tapis;
     Table& t = f.table();
     if (t.coche(Commande::erreurs)) w.action(Commande::erreurs)->trigger();
-    distribuer(f, 3, 11);
+    f.distribuer(3, 11);
     const int L = static_cast<int>(t.largeur_tapis), T = static_cast<int>(t.hauteur_tapis);
     const int barre = w.statusBar()->height(), menu = w.menuBar()->height();
     const std::string avant = etat(t);
@@ -208,7 +192,7 @@ TEST(TailleDesCartes, LaFenetreATouteTailleEtLeJeuQuiContinue)
     // The next game is dealt as at 100 %.
     w.action(Ajout::taille_175)->trigger();
     quand_modal([](QWidget* d) { qobject_cast<DialogueMessage*>(d)->bouton_oui()->click(); });   // the abandon
-    distribuer(f, 3, 11);
+    f.distribuer(3, 11);
     EXPECT_EQ(etat(t), avant);
 }
 
@@ -217,7 +201,7 @@ TEST(TailleDesCartes, LesBoutonsATouteTaille)
 {
     FenetreDeTest f;
     f.tapis->imposer_taille(150);
-    distribuer(f, 7, 3);
+    f.distribuer(7, 3);
     QPushButton* b = f.tapis->bouton(Genre::melangerb);
     const BoutonTable& m = f.table().melangerb;
     ASSERT_TRUE(b->isVisible());
@@ -272,23 +256,13 @@ TEST(TailleDesCartes, LeChoixGardeDansLesOptions)
 TEST_P(AUneTaille, LesAppuisFontCeQuIlsFontA100)
 {
     Table& t = a_100.table();
-    std::uint64_t h = 777;
-    auto hasard = [&](int n) {
-        h = h * 6364136223846793005ull + 1442695040888963407ull;
-        return static_cast<int>((h >> 33) % static_cast<std::uint64_t>(n));
-    };
+    HasardDeTest hasard(777);
     int appuis = 0;
     for (int k = 1; k <= 8; ++k) {
-        for (FenetreDeTest* f : {&a_100, &a_la_taille}) distribuer(*f, k, 300 + k);
+        for (FenetreDeTest* f : {&a_100, &a_la_taille}) f->distribuer(k, 300 + k);
         if (t.jeu_en_cours != k) continue;
         for (int n = 0; n < 60 && t.jeu_en_cours == k; ++n) {
-            std::vector<const Image*> vus;
-            for (const Image& i : t.carte)
-                if (i.visible) vus.push_back(&i);
-            for (const Image& i : t.dos)
-                if (i.visible) vus.push_back(&i);
-            for (const Marqueur& m : t.libre)
-                if (m.visible) vus.push_back(&m);
+            std::vector<const Image*> vus = images_montrees(t);
             for (const BoutonTable* b : {&t.choisirb, &t.melangerb})
                 if (b->visible && b->actif) vus.push_back(b);
             if (vus.empty()) break;
