@@ -15,6 +15,16 @@
 
 namespace {
 
+// The bits set, without counting on the processor's own instruction (the program is built for
+// any x86-64, where the compiler's is a call into its library).
+inline int compter(std::uint64_t x)
+{
+    x -= (x >> 1) & 0x5555555555555555ull;
+    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return static_cast<int>((x * 0x0101010101010101ull) >> 56);
+}
+
 constexpr int rangee(int i) { return i >= 21 ? 6 : i >= 15 ? 5 : i >= 10 ? 4 : i >= 6 ? 3 : i >= 3 ? 2 : i >= 1 ? 1 : 0; }
 
 struct Pyramide {
@@ -118,9 +128,9 @@ struct Pyramide {
             }
         if (const std::uint64_t talon = seules & t.talon) jamais |= t.talon & ((2ull << (63 - __builtin_clzll(talon))) - 1);
         const std::uint64_t restent = t.tout & ~jamais;
-        int n = __builtin_popcountll(restent & par_valeur[13]);
+        int n = compter(restent & par_valeur[13]);
         for (int v = 1; v <= 6; ++v)
-            n += 2 * std::min(__builtin_popcountll(restent & par_valeur[v]), __builtin_popcountll(restent & par_valeur[13 - v]));
+            n += 2 * std::min(compter(restent & par_valeur[v]), compter(restent & par_valeur[13 - v]));
         return n;
     }
     // The position cannot beat the best met.
@@ -221,14 +231,14 @@ struct Pyramide {
     int points(const Etat& e) const
     {
         int sorties = e.pioche - 28 + (e.finie && !e.posee ? 1 : 0);   // stock cards no longer on it
-        const int p = __builtin_popcount(e.parties) + sorties - __builtin_popcount(e.talon);
+        const int p = compter(e.parties) + sorties - compter(e.talon);
         if (p > meilleur) meilleur = p;
         return p;
     }
     static int restantes(const Etat& e)
     {
-        return 52 - __builtin_popcount(e.parties) - (e.pioche - 28 + (e.finie && !e.posee ? 1 : 0)) +
-               __builtin_popcount(e.talon);
+        return 52 - compter(e.parties) - (e.pioche - 28 + (e.finie && !e.posee ? 1 : 0)) +
+               compter(e.talon);
     }
     bool gagne(const Etat& e) const { return points(e) == 52; }
     Cle cle(const Etat& e) const
