@@ -36,34 +36,24 @@ printf '%s\n' 1 2 3 4 5 6 7 8 | xargs -P "$P" -I{} "$SOLVEUR" --lot {} --graines
 tail -n +2 "$SORTIE"
 
 rate=0
+# cible TEXT CONDITION (an awk expression): the target's line, ok or MISSED.
+cible() {
+    if awk "BEGIN { exit !($2) }"; then echo "$1: ok"; else echo "$1: MISSED"; rate=1; fi
+}
 for jeu in pyramide golf solitaire champ quatre_coins calcul trois_tirages impossible; do
     inconnues=$(awk -v j="$jeu" '$1 == j { sub("%", "", $5); print $5 }' "$SORTIE")
     case $jeu in pyramide|golf|trois_tirages) seuil=0 ;; *) seuil=0.5 ;; esac
-    if awk -v x="$inconnues" -v s="$seuil" 'BEGIN { exit !(x <= s) }'; then
-        echo "$jeu: $inconnues % undecided within ${SECONDES} s (at most $seuil %): ok"
-    else
-        echo "$jeu: $inconnues % undecided within ${SECONDES} s (at most $seuil %): MISSED"
-        rate=1
-    fi
+    cible "$jeu: $inconnues % undecided within ${SECONDES} s (at most $seuil %)" "$inconnues <= $seuil"
 done
 for jeu in pyramide golf; do
     read -r mediane centile < <(awk -v j="$jeu" '$1 == j { print $6, $8 }' "$SORTIE")
-    if awk -v m="$mediane" -v c="$centile" 'BEGIN { exit !(m <= 5 && c <= 50) }'; then
-        echo "$jeu: median $mediane ms, 99 % $centile ms per deal (at most 5 and 50): ok"
-    else
-        echo "$jeu: median $mediane ms, 99 % $centile ms per deal (at most 5 and 50): MISSED"
-        rate=1
-    fi
+    cible "$jeu: median $mediane ms, 99 % $centile ms per deal (at most 5 and 50)" "$mediane <= 5 && $centile <= 50"
 done
 echo "Written to $SORTIE"
 
 echo "Each deal against bench/solveur-reference.txt ($P deals at a time):"
 GRAINES=$GRAINES SECONDES=$SECONDES P=$P "$ICI/reponses.sh" "$SOLVEUR" "$REPONSES"
-if "$ICI/comparer.sh" "$ICI/solveur-reference.txt" "$REPONSES"; then
-    echo "no deal moves between won and lost: ok"
-else
-    echo "deals moving between won and lost: MISSED"
-    rate=1
-fi
+"$ICI/comparer.sh" "$ICI/solveur-reference.txt" "$REPONSES" && entre=0 || entre=1
+cible "no deal moving between won and lost" "$entre == 0"
 echo "Written to $REPONSES"
 exit $rate
