@@ -129,7 +129,7 @@ struct Calcul {
             for (int j = i; j > 0 && choix[j] < choix[j - 1]; --j) std::swap(choix[j], choix[j - 1]);
         for (int i = 0; i < m; ++i) v.push_back({Genre::retournee_tas, -1, i8(choix[i].second)});
         if (ordre) {
-            // A walk of its own: the order above, each move swapped with the next one time in two.
+            // A walk of its own: the order above, each move swapped with the next one time in four.
             for (std::size_t i = debut; i + 1 < v.size(); ++i) {
                 ordre = melanger(ordre + 0x9e3779b97f4a7c15ull);
                 if ((ordre & 3) == 0) std::swap(v[i], v[i + 1]);
