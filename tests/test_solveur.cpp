@@ -165,8 +165,8 @@ TEST(Solveur, ChampEtImpossiblePerduesDesLeDepart)
         EXPECT_EQ(r.meilleur, 0) << "jeu " << k;
     }
     EXPECT_EQ(resoudre_champ(jeu, large()).etats, 1u);
-    // Impossible's walk without the end search proves it lost too, where the exact walk's tenth of
-    // the budget is too small.
+    // Impossible's walk without the end search proves it lost too, where the exact walk's first
+    // steps are too small.
     const Resultat r = resoudre_impossible(jeu, Budget{100, 120});
     EXPECT_EQ(r.issue, Issue::perdue);
     EXPECT_LE(r.etats, 100u);
@@ -394,4 +394,49 @@ TEST(Solveur, TroisTiragesGagneParLaPiocheOuUnTirage)
     const Resultat r = resoudre_trois_tirages(trois_tirages(tas), large());
     EXPECT_EQ(r.issue, Issue::gagnee);
     EXPECT_TRUE(joue(r, "press left melangerb") || joue(r, "press left choisirb"));
+}
+
+// A larger budget never loses an answer: the walks are the same whatever the budget, which only
+// cuts them short, so a deal decided within a budget is decided the same way, with the same line
+// and the same positions, within every larger one. The seeds where a larger budget used to lose
+// the answer first (Solitaire 35 and 189, Champ 76, Quatre coins 31 and 167), then a few others.
+TEST(Solveur, UnBudgetPlusGrandGardeLaReponse)
+{
+    struct Cas {
+        int jeu;
+        std::vector<int> graines;
+    };
+    const std::vector<Cas> cas = {
+        {3, {35, 189, 2, 7, 11}}, {4, {76, 3, 9, 14}}, {5, {31, 167, 4}}, {8, {1, 5, 12}}};
+    const std::vector<std::uint64_t> budgets = {3'000, 30'000, 300'000, 3'000'000};
+    for (const Cas& c : cas)
+        for (int graine : c.graines) {
+            const Jeu52 jeu = jeu_de_la_graine(graine);
+            Resultat premier;   // the first decided
+            for (std::uint64_t etats : budgets) {
+                const Resultat r = resoudre(c.jeu, jeu, Budget{etats, 1e6});
+                if (premier.issue == Issue::inconnue) {
+                    premier = r;
+                    continue;
+                }
+                EXPECT_EQ(r.issue, premier.issue) << "jeu " << c.jeu << ", graine " << graine << ", " << etats;
+                EXPECT_EQ(r.etats, premier.etats) << "jeu " << c.jeu << ", graine " << graine << ", " << etats;
+                EXPECT_EQ(r.gain, premier.gain) << "jeu " << c.jeu << ", graine " << graine << ", " << etats;
+            }
+        }
+}
+
+// Impossible: a best line on which an ace comes back from its foundation onto a waiting pile and
+// goes up again (seed 178 within 30 000 positions): it goes up on the slot it left, the leftmost
+// free one, never past the last foundation, and the line replays to its points.
+TEST(Solveur, ImpossibleAsRemonteSurUneFondationLibre)
+{
+    const Resultat r = resoudre_impossible(jeu_de_la_graine(178), Budget{30'000, 1e6});
+    ASSERT_EQ(r.issue, Issue::inconnue);
+    const auto remontees = std::count(r.gain.begin(), r.gain.end(), "press left table 355.00 52.40");
+    EXPECT_EQ(remontees, 2) << "the line no longer takes an ace back";
+    Resultat vu = r;
+    vu.gain.push_back("dump");
+    const Rejoue rejoue = rejouer_ligne(vu);
+    EXPECT_NE(rejoue.trace.find("\ncompte_points " + std::to_string(r.meilleur) + "\n"), std::string::npos) << rejoue.trace;
 }

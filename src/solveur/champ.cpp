@@ -119,7 +119,7 @@ struct Champ {
     {
         std::vector<std::string> s = debut_script(jeu, "champ");
         Etat e = depart();
-        int as_places = 0;
+        PlacesFondations places;
         for (const Coup& c : ligne) {
             if (c.depuis == Depuis::talon) {
                 const int n = restants(e);
@@ -130,8 +130,7 @@ struct Champ {
                 for (int i = 0; i < c.tours; ++i) s.push_back("press left dos 0");
             }
             const Etat avant = c.depuis == Depuis::talon ? tourne(e, c) : e;
-            presses(g, avant.t, c, sommet_talon(avant), as_places, s);
-            if (c.genre == Genre::vers_fondation && rang_carte(g.carte(avant.t, c, sommet_talon(avant))) == 0) ++as_places;
+            presses(g, avant.t, c, sommet_talon(avant), places, s);
             e = jouer(e, c);
         }
         return s;

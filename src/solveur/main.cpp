@@ -15,6 +15,11 @@
 // of deals won, lost and unknown, the median and 99th percentile of the time per deal and of the
 // positions looked at; --sortie writes that table to a file too, --scripts each line of play.
 #include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cctype>
+#include <filesystem>
+#include <set>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -29,7 +34,7 @@
 
 namespace {
 
-const char* const noms[9] = {"", "pyramide", "golf", "solitaire", "champ", "quatre_coins", "calcul",
+const std::string noms[9] = {"", "pyramide", "golf", "solitaire", "champ", "quatre_coins", "calcul",
                              "trois_tirages", "impossible"};
 
 int usage()
@@ -85,15 +90,52 @@ bool lire_jeu(const std::string& texte, Jeu52& jeu)
     return n == 52;
 }
 
+// A whole number written in decimal digits alone (no sign, no blank, no exponent) that fits in 64
+// bits.
+bool lire_entier(const std::string& s, std::uint64_t& n)
+{
+    if (s.empty() || s.size() > 20 || !std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    errno = 0;
+    n = std::strtoull(s.c_str(), nullptr, 10);
+    return errno == 0;
+}
+
+// A duration in seconds: a finite decimal number above zero, nothing after it.
+bool lire_secondes(const std::string& s, double& x)
+{
+    if (s.empty() || std::isspace(static_cast<unsigned char>(s[0]))) return false;
+    char* fin = nullptr;
+    errno = 0;
+    x = std::strtod(s.c_str(), &fin);
+    return *fin == 0 && errno == 0 && std::isfinite(x) && x > 0;
+}
+
+// A wrong command line: what is wrong, then the usage.
+int erreur(const std::string& texte)
+{
+    std::cerr << "solvane-solveur: " << texte << "\n";
+    return usage();
+}
+
 const char* mot(Issue i) { return i == Issue::gagnee ? "gagnée" : i == Issue::perdue ? "perdue" : "inconnue"; }
 
-void ecrire_script(const std::string& chemin, const Resultat& r, int k, const std::string& origine)
+// False when the file cannot be written whole.
+bool ecrire_script(const std::string& chemin, const Resultat& r, int k, const std::string& origine)
 {
     std::ofstream f(chemin);
     f << "# solvane-solveur " << noms[k] << " " << origine << ": " << mot(r.issue) << ", meilleur score " << r.meilleur
       << "\n";
     for (const auto& l : r.gain) f << l << "\n";
     f << "dump\n";
+    f.close();
+    return !f.fail();
+}
+
+int echec_ecriture(const std::string& chemin)
+{
+    std::cerr << "solvane-solveur: cannot write " << chemin << "\n";
+    return 1;
 }
 
 double centile(std::vector<double> v, double q)
@@ -124,22 +166,29 @@ int lot(const std::vector<int>& jeux, std::uint64_t a, std::uint64_t b, const Bu
             temps.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count());
             positions.push_back(static_cast<double>(r.etats));
             (r.issue == Issue::gagnee ? gagnees : r.issue == Issue::perdue ? perdues : inconnues) += 1;
-            if (!scripts.empty() && (r.issue == Issue::gagnee || r.meilleur > 0))
-                ecrire_script(scripts + "/" + noms[k] + "-" + std::to_string(g) + ".rejeu", r, k,
-                              "--graine " + std::to_string(g));
+            const std::string chemin = scripts + "/" + noms[k] + "-" + std::to_string(g) + ".rejeu";
+            if (!scripts.empty() && (r.issue == Issue::gagnee || r.meilleur > 0) &&
+                !ecrire_script(chemin, r, k, "--graine " + std::to_string(g)))
+                return echec_ecriture(chemin);
         }
         const double n = static_cast<double>(b - a + 1);
         std::snprintf(ligne, sizeof ligne, "%-14s %7.0f %7.1f%% %7.1f%% %8.1f%% %9.2f ms %9.2f ms %9.2f ms %14.0f %14.0f\n",
-                      noms[k], n, 100 * gagnees / n, 100 * perdues / n, 100 * inconnues / n, centile(temps, 0.5),
+                      noms[k].c_str(), n, 100 * gagnees / n, 100 * perdues / n, 100 * inconnues / n, centile(temps, 0.5),
                       centile(temps, 0.99), centile(temps, 1), centile(positions, 0.5), centile(positions, 0.99));
         table << ligne;
         std::cout << ligne << std::flush;
+    }
+    if (!std::cout) {
+        std::cerr << "solvane-solveur: cannot write the table\n";
+        return 1;
     }
     if (!sortie.empty()) {
         std::ofstream f(sortie);
         f << "# solvane-solveur --lot, graines " << a << " à " << b << ", budget " << budget.etats << " positions, "
           << budget.secondes << " s, seed " << seed << "\n"
           << table.str();
+        f.close();
+        if (f.fail()) return echec_ecriture(sortie);
     }
     return 0;
 }
@@ -151,68 +200,91 @@ int main(int argc, char** argv)
     std::vector<std::string> args(argv + 1, argv + argc);
     Budget budget;
     int k = 0;
-    bool en_lot = false, jeu_donne = false;
     std::vector<int> jeux;
     Jeu52 jeu{};
     std::string origine, script, sortie, scripts;
     std::uint64_t a = 1, b = 100, seed = 1;
+    std::set<std::string> vues;   // the options given
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& x = args[i];
-        auto valeur = [&]() -> std::string { return i + 1 < args.size() ? args[++i] : std::string(); };
+        if (x.compare(0, 2, "--") != 0) {
+            if (k) return erreur("one game only (" + noms[k] + " given, then " + x + ")");
+            k = jeu_nomme(x);
+            if (!k) return erreur("unknown game " + x + " (1 to 8, or pyramide, golf, solitaire, champ, quatre_coins, calcul, trois_tirages, impossible)");
+            continue;
+        }
+        static const std::set<std::string> options = {"--deck", "--graine", "--seed", "--etats", "--secondes", "--script",
+                                                      "--lot", "--graines", "--sortie", "--scripts"};
+        if (!options.count(x)) return erreur("unknown option " + x);
+        if (!vues.insert(x).second) return erreur(x + " given twice");
+        if (i + 1 >= args.size()) return erreur(x + " wants a value");
+        const std::string v = args[++i];
+        std::uint64_t n = 0;
         if (x == "--deck") {
-            const std::string v = valeur();
-            if (!lire_jeu(v, jeu)) {
-                std::cerr << "solvane-solveur: --deck wants 52 different codes from 0 to 51\n";
-                return 2;
-            }
-            jeu_donne = true;
+            if (!lire_jeu(v, jeu)) return erreur("--deck wants 52 different codes from 0 to 51");
             origine = "--deck";
         } else if (x == "--graine") {
-            const std::string v = valeur();
-            jeu = jeu_de_graine(std::strtoull(v.c_str(), nullptr, 10));
-            jeu_donne = true;
+            if (!lire_entier(v, n)) return erreur("--graine wants a whole number from 0 to 18446744073709551615, not " + v);
+            jeu = jeu_de_graine(n);
             origine = "--graine " + v;
         } else if (x == "--seed") {
-            seed = std::strtoull(valeur().c_str(), nullptr, 10);
+            if (!lire_entier(v, seed)) return erreur("--seed wants a whole number from 0 to 18446744073709551615, not " + v);
         } else if (x == "--etats") {
-            budget.etats = std::strtoull(valeur().c_str(), nullptr, 10);
+            if (!lire_entier(v, budget.etats) || budget.etats == 0)
+                return erreur("--etats wants a whole number of positions from 1 to 18446744073709551615, not " + v);
         } else if (x == "--secondes") {
-            budget.secondes = std::strtod(valeur().c_str(), nullptr);
+            if (!lire_secondes(v, budget.secondes)) return erreur("--secondes wants a number of seconds above 0, not " + v);
         } else if (x == "--script") {
-            script = valeur();
+            script = v;
         } else if (x == "--lot") {
-            en_lot = true;
-            const std::string v = valeur();
             if (v == "tous") {
                 for (int j = 1; j <= 8; ++j) jeux.push_back(j);
             } else if (const int j = jeu_nomme(v)) {
                 jeux.push_back(j);
             } else {
-                return usage();
+                return erreur("unknown game " + v + " after --lot (1 to 8, a game's name, or tous)");
             }
         } else if (x == "--graines") {
-            const std::string v = valeur();
             const auto tiret = v.find('-');
-            if (tiret == std::string::npos) return usage();
-            a = std::strtoull(v.substr(0, tiret).c_str(), nullptr, 10);
-            b = std::strtoull(v.substr(tiret + 1).c_str(), nullptr, 10);
-            if (b < a) return usage();
+            if (tiret == std::string::npos || !lire_entier(v.substr(0, tiret), a) || !lire_entier(v.substr(tiret + 1), b) ||
+                b < a)
+                return erreur("--graines wants A-B, two whole numbers with A <= B, not " + v);
         } else if (x == "--sortie") {
-            sortie = valeur();
+            sortie = v;
         } else if (x == "--scripts") {
-            scripts = valeur();
-        } else if (!k && jeu_nomme(x)) {
-            k = jeu_nomme(x);
-        } else {
-            return usage();
+            scripts = v;
         }
     }
-    if (budget.etats == 0) budget.etats = 1;
-    if (en_lot) return lot(jeux, a, b, budget, seed, sortie, scripts);
-    if (!k || !jeu_donne) return usage();
-    if (!jeu_connu(k)) {
-        std::cerr << "solvane-solveur: " << noms[k] << " is not solved yet\n";
-        return 2;
+    if (args.empty()) return usage();
+    const bool en_lot = vues.count("--lot");
+    // What each way of use takes.
+    const std::vector<const char*> hors = en_lot ? std::vector<const char*>{"--deck", "--graine", "--script"}
+                                                 : std::vector<const char*>{"--graines", "--sortie", "--scripts"};
+    for (const char* o : hors)
+        if (vues.count(o)) return erreur(std::string(o) + (en_lot ? " does not go with --lot" : " goes only with --lot"));
+    if (en_lot) {
+        if (k) return erreur("--lot names its own games; " + noms[k] + " given besides");
+        if (!vues.count("--graines")) return erreur("--lot wants --graines A-B");
+        if (!scripts.empty()) {
+            std::error_code e;
+            if (!std::filesystem::is_directory(scripts, e)) return erreur("--scripts: no folder " + scripts);
+        }
+        std::ofstream essai;
+        if (!sortie.empty()) {
+            // Opened now, so that a wrong path stops the batch before it starts.
+            essai.open(sortie);
+            if (!essai) return echec_ecriture(sortie);
+        }
+        return lot(jeux, a, b, budget, seed, sortie, scripts);
+    }
+    if (!k) return erreur("which game? (1 to 8 or its name)");
+    if (vues.count("--deck") && vues.count("--graine")) return erreur("--deck and --graine both give the deck: one only");
+    if (origine.empty()) return erreur("which deck? (--deck or --graine)");
+    if (!jeu_connu(k)) return erreur(noms[k] + " is not solved yet");
+    std::ofstream essai;
+    if (!script.empty()) {
+        essai.open(script);
+        if (!essai) return echec_ecriture(script);
     }
     const Resultat r = resoudre(k, jeu, budget, seed);
     if (r.issue == Issue::gagnee)
@@ -220,6 +292,11 @@ int main(int argc, char** argv)
     else
         std::cout << mot(r.issue);
     std::cout << " (" << r.etats << " positions)\nmeilleur score: " << r.meilleur << "\n";
-    if (!script.empty()) ecrire_script(script, r, k, origine);
+    std::cout.flush();
+    if (!std::cout) {
+        std::cerr << "solvane-solveur: cannot write the answer\n";
+        return 1;
+    }
+    if (!script.empty() && !ecrire_script(script, r, k, origine)) return echec_ecriture(script);
     return 0;
 }

@@ -3,6 +3,7 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -23,7 +24,7 @@ void grandes_pages(const std::vector<Cle>& v)
 }
 }
 
-Vus::Vus() : cases_(1 << 16, vide) {}
+Vus::Vus(std::size_t plafond) : cases_(1 << 10, vide), poids_(1 << 10, 0), plafond_(std::max<std::size_t>(plafond, 1 << 10)) {}
 
 bool Vus::inserer(const Cle& c)
 {
@@ -32,26 +33,66 @@ bool Vus::inserer(const Cle& c)
         vide_vu_ = true;
         return nouveau;
     }
-    if ((nombre_ + 1) * 2 > cases_.size()) agrandir();
     const std::size_t masque = cases_.size() - 1;
-    for (std::size_t i = melanger(c.a ^ melanger(c.b)) & masque;; i = (i + 1) & masque) {
+    const std::size_t debut = melanger(c.a ^ melanger(c.b)) & masque;
+    for (std::size_t k = 0; k < fenetre; ++k) {
+        const std::size_t i = (debut + k) & masque;
+        if (cases_[i] == c) return false;
+        if (cases_[i] == vide) break;
+    }
+    if (!debord_.empty() && std::find(debord_.begin(), debord_.end(), c) != debord_.end()) return false;
+    if ((nombre_ + 1) * 2 > cases_.size() && cases_.size() < plafond_) agrandir();
+    if (!placer(c, en_cours)) debord_.push_back(c);
+    return true;
+}
+
+bool Vus::placer(const Cle& c, std::uint32_t poids)
+{
+    const std::size_t masque = cases_.size() - 1;
+    const std::size_t debut = melanger(c.a ^ melanger(c.b)) & masque;
+    std::size_t moindre = cases_.size();
+    for (std::size_t k = 0; k < fenetre; ++k) {
+        const std::size_t i = (debut + k) & masque;
         if (cases_[i] == vide) {
             cases_[i] = c;
+            poids_[i] = poids;
             ++nombre_;
             return true;
         }
-        if (cases_[i] == c) return false;
+        if (poids_[i] != en_cours && (moindre == cases_.size() || poids_[i] < poids_[moindre])) moindre = i;
+    }
+    if (moindre == cases_.size()) return false;
+    cases_[moindre] = c;
+    poids_[moindre] = poids;
+    ++oublies_;
+    return true;
+}
+
+void Vus::finir(const Cle& c, std::uint64_t travail)
+{
+    const std::size_t masque = cases_.size() - 1;
+    const std::size_t debut = melanger(c.a ^ melanger(c.b)) & masque;
+    for (std::size_t k = 0; k < fenetre; ++k) {
+        const std::size_t i = (debut + k) & masque;
+        if (cases_[i] == vide) return;
+        if (cases_[i] == c) {
+            poids_[i] = static_cast<std::uint32_t>(std::min<std::uint64_t>(travail, en_cours - 1));
+            return;
+        }
     }
 }
 
 void Vus::agrandir()
 {
     std::vector<Cle> anciennes;
+    std::vector<std::uint32_t> poids;
     anciennes.swap(cases_);
+    poids.swap(poids_);
     cases_.reserve(anciennes.size() * 2);
     grandes_pages(cases_);
     cases_.assign(anciennes.size() * 2, vide);
+    poids_.assign(anciennes.size() * 2, 0);
     nombre_ = 0;
-    for (const Cle& c : anciennes)
-        if (!(c == vide)) inserer(c);
+    for (std::size_t i = 0; i < anciennes.size(); ++i)
+        if (!(anciennes[i] == vide) && !placer(anciennes[i], poids[i]) && poids[i] == en_cours) debord_.push_back(anciennes[i]);
 }
