@@ -88,9 +88,31 @@ struct Impossible {
         return trouve_pile_entiere(t);
     }
 
+    // A card on the waste that can never leave it, so that the cards under it can never leave it
+    // either: a card other than a king (which alone may fill an empty pile from there) with a card
+    // of its suit below it under it (so it cannot go up first) and both the cards it could go onto
+    // under it too (so no waiting pile's top can ever take it).
+    bool waste_bloque(const Etat& e) const
+    {
+        std::array<bool, 52> dessous{};   // the waste cards under the one looked at
+        for (std::uint64_t m = e.talon; m; m &= m - 1) {
+            const int y = jeu[debut_pioche + __builtin_ctzll(m)];
+            const int r = rang_carte(y), s = couleur_carte(y);
+            if (r > 0 && r < 12) {
+                bool monte = true;
+                for (int x = 13 * s; x < y && monte; ++x) monte = !dessous[x];
+                const int h1 = (rouge(y) ? 0 : 13) + r + 1, h2 = (rouge(y) ? 39 : 26) + r + 1;
+                if (!monte && dessous[h1] && dessous[h2]) return true;
+            }
+            dessous[y] = true;
+        }
+        return false;
+    }
+
     void coups(const Etat& e, std::vector<Coup>& v) const
     {
         if (e.finie) return;
+        if (!surveillee && waste_bloque(e)) return;   // 52 points are out of reach
         if (pioche_finie(e) && !e.choix_possible) return;   // the move's first press ends the game
         // The turned card, or the next one with its turn but for the last, and the waste's top.
         Premieres premieres;
@@ -101,6 +123,15 @@ struct Impossible {
         else if (e.pioche < taille_pioche - 1)
             premieres.push_back({jeu[debut_pioche + e.pioche], par_tour});
         if (e.talon) premieres.push_back({sommet_talon(e), Coup{Genre::tourner, Depuis::talon}});
+        // In the relaxed game, a stock card that can go up where nothing will ever be wanted on it
+        // goes there at once, as the table's cards do: up, it leaves the waste and the stock as
+        // they were, and no card could ever need it below.
+        if (!surveillee)
+            for (const Premiere& p : premieres)
+                if (e.t.prend(p.carte) && e.t.inutile_en_bas(p.carte)) {
+                    v.push_back(Generateur::avec(p.coup, Genre::vers_fondation, -1));
+                    return;
+                }
         std::size_t apres_fondations;
         if (!g.coups(e.t, premieres, v, apres_fondations)) return;
         if (e.retournee) {
