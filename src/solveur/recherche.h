@@ -44,17 +44,24 @@ public:
     static constexpr std::size_t plafond_defaut = std::size_t(1) << 24;
     explicit Vus(std::size_t plafond = plafond_defaut);
     bool inserer(const Cle& c);   // false when it was there already
-    void finir(const Cle& c, std::uint64_t travail);
+    // Where the last position inserted lies, for `finir` to find it at once while the table has
+    // not moved it.
+    std::uint64_t place() const { return place_; }
+    void finir(const Cle& c, std::uint64_t place, std::uint64_t travail);
     std::uint64_t oublies() const { return oublies_; }   // positions forgotten so far
 
 private:
     static constexpr std::uint32_t en_cours = ~0u;
     static constexpr std::size_t fenetre = 16;   // the slots from its own on where a key may lie
-    std::vector<Cle> cases_;
-    std::vector<std::uint32_t> poids_;
+    struct Case {
+        Cle cle;
+        std::uint32_t poids;   // `en_cours`, or the positions its walk met
+    };
+    std::vector<Case> cases_;
     std::size_t nombre_ = 0;
     std::size_t plafond_;
     std::uint64_t oublies_ = 0;
+    std::uint64_t place_ = 0;   // the slot of the last insertion, with the table's size above bit 40
     bool vide_vu_ = false;   // the key of all ones itself
     std::vector<Cle> debord_;   // in progress with every slot of theirs in progress too (rare)
     void agrandir();
@@ -75,7 +82,8 @@ inline std::uint64_t melanger(std::uint64_t x)
 class VusDirects {
 public:
     explicit VusDirects(std::uint64_t n) : bits_((n + 63) / 64, 0) {}
-    void finir(const Cle&, std::uint64_t) {}
+    std::uint64_t place() const { return 0; }
+    void finir(const Cle&, std::uint64_t, std::uint64_t) {}
     bool inserer(const Cle& c)
     {
         std::uint64_t& mot = bits_[c.a >> 6];
@@ -148,7 +156,7 @@ public:
         while (!pile_.empty()) {
             Noeud& haut = pile_.back();
             if (haut.suivant == haut.fin) {
-                vus_.finir(haut.cle, etats_ - haut.etats);
+                vus_.finir(haut.cle, haut.place, etats_ - haut.etats);
                 coups_.resize(haut.debut);
                 pile_.pop_back();
                 continue;
@@ -157,6 +165,7 @@ public:
             Etat e = jeu_.jouer(haut.etat, c);
             const Cle k = jeu_.cle(e);
             if (!vus_.inserer(k)) continue;
+            const std::uint64_t place = vus_.place();
             ++etats_;
             const int p = jeu_.points(e);
             if (p > meilleur_) {
@@ -165,10 +174,10 @@ public:
             }
             if (jeu_.gagne(e)) {
                 gain_ = chemin(&c);
-                vus_.finir(k, 1);
+                vus_.finir(k, place, 1);
                 return issue_ = Issue::gagnee;
             }
-            empiler(std::move(e), c, k);
+            empiler(std::move(e), c, k, place);
             if (etats_ >= limite || ((etats_ & 1023) == 0 && Horloge::now() > echeance)) return issue_;
         }
         return issue_ = Issue::perdue;
@@ -198,6 +207,7 @@ private:
         std::size_t debut, fin, suivant;
         Coup par;            // the move that led here
         Cle cle;
+        std::uint64_t place;   // in the table
         std::uint64_t etats;   // positions met when it was
     };
     using Table = std::conditional_t<ClesDirectes<J>::n != 0, VusDirects, Vus>;
@@ -225,12 +235,12 @@ private:
         if (dernier) c.push_back(*dernier);
         return c;
     }
-    void empiler(Etat&& e, const Coup& par, const Cle& k = Cle{})
+    void empiler(Etat&& e, const Coup& par, const Cle& k = Cle{}, std::uint64_t place = 0)
     {
         const std::size_t d = coups_.size();
         jeu_.coups(e, coups_);
         const Cle cle = pile_.empty() ? jeu_.cle(e) : k;
-        pile_.push_back(Noeud{std::move(e), d, coups_.size(), d, par, cle, etats_});
+        pile_.push_back(Noeud{std::move(e), d, coups_.size(), d, par, cle, place, etats_});
     }
 };
 
