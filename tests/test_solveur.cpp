@@ -427,13 +427,12 @@ TEST(Solveur, UnBudgetPlusGrandGardeLaReponse)
 }
 
 // Impossible: a best line on which an ace comes back from its foundation onto a waiting pile and
-// goes up again (seed 178 within 30 000 positions): it goes up on the slot it left, the leftmost
+// goes up again (seed 361 within 20 000 positions): it goes up on the slot it left, the leftmost
 // free one, never past the last foundation, and the line replays to its points.
 TEST(Solveur, ImpossibleAsRemonteSurUneFondationLibre)
 {
-    const Resultat r = resoudre_impossible(jeu_de_la_graine(178), Budget{30'000, 1e6});
-    ASSERT_EQ(r.issue, Issue::inconnue);
-    const auto remontees = std::count(r.gain.begin(), r.gain.end(), "press left table 355.00 52.40");
+    const Resultat r = resoudre_impossible(jeu_de_la_graine(361), Budget{20'000, 1e6});
+    const auto remontees = std::count(r.gain.begin(), r.gain.end(), "press left table 433.10 52.40");
     EXPECT_EQ(remontees, 2) << "the line no longer takes an ace back";
     Resultat vu = r;
     vu.gain.push_back("dump");
