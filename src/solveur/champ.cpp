@@ -110,7 +110,11 @@ struct Champ {
     Cle cle(const Etat& e) const
     {
         using u64 = std::uint64_t;
-        u64 a = e.reste | static_cast<u64>(e.talon) << 36 | static_cast<u64>(e.t.reserve) << 42;
+        // The waste sizes one can turn to and back from are one position: every multiple of three,
+        // and the whole (the same cards within reach, by the same turns and redeals).
+        const int n = restants(e);
+        const u64 w = e.talon % 3 == 0 || e.talon == n ? 0 : static_cast<u64>(e.talon);
+        u64 a = e.reste | w << 36 | static_cast<u64>(e.t.reserve) << 42;
         for (int s = 0; s < 4; ++s) a |= static_cast<u64>(e.t.hauteur[s]) << (46 + 4 * s);
         return {a, cle_attentes(e.t, true)};
     }
