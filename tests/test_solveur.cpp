@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "fake_plateforme.h"
+#include "outil_solveur/controle.h"
 #include "rejeu.h"
 #include "solveur/solveur.h"
 
@@ -438,4 +439,37 @@ TEST(Solveur, ImpossibleAsRemonteSurUneFondationLibre)
     vu.gain.push_back("dump");
     const Rejoue rejoue = rejouer_ligne(vu);
     EXPECT_NE(rejoue.trace.find("\ncompte_points " + std::to_string(r.meilleur) + "\n"), std::string::npos) << rejoue.trace;
+}
+
+// The command line plays every win through the program before it calls the deal won: a line of
+// play that wins passes; the same line cut short, with a press off the table (a fifth foundation
+// slot) or with a question left unanswered does not.
+TEST(Solveur, UneLigneGagnanteEstJoueeParLeJeu)
+{
+    const Resultat r = resoudre_impossible(
+        jeu_de(rois + suite(0, 11) + std::vector<int>{13, 14} + suite(15, 24) + suite(26, 37) + suite(39, 50)), large());
+    ASSERT_EQ(r.issue, Issue::gagnee);
+    const Controle bonne = controler(r.gain);
+    EXPECT_TRUE(bonne.gagne) << bonne.faute;
+    EXPECT_EQ(bonne.faute, "");
+
+    std::vector<std::string> courte(r.gain.begin(), r.gain.end() - 2);
+    EXPECT_FALSE(controler(courte).gagne);
+
+    std::vector<std::string> dehors = r.gain;
+    const auto as = std::find(dehors.begin(), dehors.end(), "press left table 276.90 52.40");
+    ASSERT_NE(as, dehors.end());
+    *as = "press left table 589.30 52.40";
+    const Controle refusee = controler(dehors);
+    EXPECT_FALSE(refusee.gagne);
+    EXPECT_NE(refusee.faute.find("off the table"), std::string::npos) << refusee.faute;
+
+    // Quatre coins answers the end question the game asks after a redeal.
+    const Resultat s = resoudre_quatre_coins(jeu_de_la_graine(1), Budget{});
+    ASSERT_EQ(s.issue, Issue::gagnee);
+    std::vector<std::string> muette;
+    std::copy_if(s.gain.begin(), s.gain.end(), std::back_inserter(muette), [](const std::string& l) { return l != "answer non"; });
+    ASSERT_LT(muette.size(), s.gain.size()) << "the line no longer meets the end question";
+    EXPECT_TRUE(controler(s.gain).gagne);
+    EXPECT_NE(controler(muette).faute, "");
 }

@@ -62,6 +62,8 @@ bool permis(const std::string& depuis, const std::string& vers)
     if (commence(depuis, "programme/")) return dans({"core/", "tournament/", "settings/", "programme/"}) || vers == "games/jeux.h";
     if (commence(depuis, "ui/")) return dans({"core/", "tournament/", "settings/", "programme/", "ui/"});
     if (commence(depuis, "solveur/")) return dans({"core/", "games/commun/", "solveur/"});
+    if (commence(depuis, "outil_solveur/"))
+        return dans({"core/", "tournament/", "settings/", "programme/", "solveur/", "outil_solveur/"});
     return false;
 }
 

@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "outil_solveur/controle.h"
 #include "solveur/solveur.h"
 
 namespace {
@@ -145,6 +146,22 @@ double centile(std::vector<double> v, double q)
     return v[std::min(v.size() - 1, static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5))];
 }
 
+// The solver's answer, a win only once its line has won in the game itself: a line the game does
+// not play to the victory leaves the deal unknown, said on the error output.
+Resultat resoudre_controle(int k, const Jeu52& jeu, const Budget& budget, std::uint64_t seed, const std::string& origine)
+{
+    Resultat r = resoudre(k, jeu, budget, seed);
+    if (r.issue != Issue::gagnee) return r;
+    const Controle c = controler(r.gain);
+    if (c.gagne && c.faute.empty()) return r;
+    std::cerr << "solvane-solveur: " << noms[k] << " " << origine << ": the line found does not win in the game ("
+              << (c.faute.empty() ? "it ends with " + std::to_string(c.points) + " points" : c.faute)
+              << "): not a win\n";
+    r.issue = Issue::inconnue;
+    r.meilleur = std::min(r.meilleur, c.points);
+    return r;
+}
+
 int lot(const std::vector<int>& jeux, std::uint64_t a, std::uint64_t b, const Budget& budget, std::uint64_t seed,
         const std::string& sortie, const std::string& scripts)
 {
@@ -162,7 +179,7 @@ int lot(const std::vector<int>& jeux, std::uint64_t a, std::uint64_t b, const Bu
         for (std::uint64_t g = a; g <= b; ++g) {
             const Jeu52 jeu = jeu_de_graine(g);
             const auto debut = std::chrono::steady_clock::now();
-            const Resultat r = resoudre(k, jeu, budget, seed);
+            const Resultat r = resoudre_controle(k, jeu, budget, seed, "--graine " + std::to_string(g));
             temps.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count());
             positions.push_back(static_cast<double>(r.etats));
             (r.issue == Issue::gagnee ? gagnees : r.issue == Issue::perdue ? perdues : inconnues) += 1;
@@ -286,7 +303,7 @@ int main(int argc, char** argv)
         essai.open(script);
         if (!essai) return echec_ecriture(script);
     }
-    const Resultat r = resoudre(k, jeu, budget, seed);
+    const Resultat r = resoudre_controle(k, jeu, budget, seed, origine);
     if (r.issue == Issue::gagnee)
         std::cout << "gagnée en " << r.coups << " coups";
     else
