@@ -80,7 +80,7 @@ struct Champ {
         std::size_t apres_fondations;
         if (!g.coups(e.t, atteignables(e), v, apres_fondations)) return;
         g.retours(e.t, v);
-        if (ordre) melanger_coups(v, apres_fondations, ordre);
+        if (ordre) remuer_coups(v, apres_fondations, ordre, 6);
     }
 
     // The waste as it lies once the move's turns are made.

@@ -21,7 +21,9 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <utility>
 
 #include "solveur/recherche.h"
 
@@ -39,6 +41,28 @@ void melanger_coups(std::vector<Coup>& v, std::size_t debut, std::uint64_t& ordr
         ordre = melanger(ordre + 0x9e3779b97f4a7c15ull);
         std::swap(v[i - 1], v[debut + ordre % (i - debut)]);
     }
+}
+
+// Stirs v[debut, end) by the walk's `ordre`: each move keeps its place give or take a few (its
+// rank plus a draw below `portee`), so that the shuffled walk still tries the moves the game's own
+// order puts first before the ones it puts last.
+template <class Coup>
+void remuer_coups(std::vector<Coup>& v, std::size_t debut, std::uint64_t& ordre, std::uint64_t portee)
+{
+    const std::size_t n = v.size() - debut;
+    if (n < 2) return;
+    std::array<std::pair<std::uint64_t, Coup>, 128> cles;
+    if (n > cles.size()) {
+        melanger_coups(v, debut, ordre);
+        return;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        ordre = melanger(ordre + 0x9e3779b97f4a7c15ull);
+        cles[i] = {(i << 8) + ordre % (portee << 8), v[debut + i]};
+    }
+    std::sort(cles.begin(), cles.begin() + static_cast<std::ptrdiff_t>(n),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < n; ++i) v[debut + i] = cles[i].second;
 }
 
 // Luby's sequence, i from 1: 1 1 2 1 1 2 4 1 1 2 1 1 2 4 8 …

@@ -199,7 +199,7 @@ struct Solitaire {
             --sans[s];
             if (!montee_sure(sans, c)) vers(Genre::fondation_pile, s, c, 7);
         }
-        if (ordre) melanger_coups(v, apres_fondations, ordre);
+        if (ordre) remuer_coups(v, apres_fondations, ordre, 6);
     }
 
     // The top card leaves pile k; the card face down under a base that leaves is turned up.
