@@ -11,7 +11,10 @@
 
 #include <array>
 
+#include "ajouts/ajouts.h"
+#include "ajouts/plateforme_observee.h"
 #include "core/table.h"
+#include "settings/reglages.h"
 #include "ui/images_cartes.h"
 #include "ui/plateforme_qt.h"
 #include "ui/scene_tapis.h"
@@ -22,7 +25,7 @@ class QPushButton;
 class QScreen;
 class SurfaceTapis;
 
-class Tapis : public QMainWindow, public FenetreTable {
+class Tapis : public QMainWindow, public FenetreTable, public PlateformeAjouts {
     Q_OBJECT
 public:
     // When the table core creates the table (help file, settings, check marks, back design): in
@@ -31,9 +34,12 @@ public:
     enum class Creation { tout_de_suite, apres_affichage };
 
     // repertoire_cartes: the card art; repertoire_programme: where the help file and the settings
-    // file are looked for; repertoire_configuration: the settings' fallback directory.
+    // file are looked for; repertoire_configuration: the user's directory for the settings, the
+    // only one written when `place` says so (an installed program), else the fallback;
+    // repertoire_donnees: where the statistics are kept (none: in memory only).
     Tapis(const QString& repertoire_cartes, const QString& repertoire_programme,
           const QString& repertoire_configuration, Creation creation = Creation::tout_de_suite,
+          PlaceReglages place = PlaceReglages::programme, const QString& repertoire_donnees = QString(),
           QWidget* parent = nullptr);
     ~Tapis() override;
 
@@ -47,6 +53,8 @@ public:
     QWidget* surface() const;
     QLabel* etat() const { return etat_; }
     QAction* action(Commande c) const { return actions_[static_cast<int>(c)]; }
+    QAction* action(Ajout a) const { return actions_ajouts_[static_cast<int>(a)]; }
+    Ajouts& ajouts() { return ajouts_; }
     QMenu* menu(Menu m) const { return menus_[static_cast<int>(m)]; }
     QMenu* menu_tournoi() const { return tournoi_; }
     QPushButton* bouton(Genre g) const { return g == Genre::choisirb ? choisirb_ : melangerb_; }
@@ -62,20 +70,23 @@ public:
     void fin_dialogue() override;
     QWidget* fenetre() override { return this; }
 
+    // The added commands' dialogs.
+    void statistiques(SuiviStatistiques& s) override;
+
     // Where an image at (left, top) is drawn: the first whole pixel at or after it, the same pixel
     // the core's hit test starts from.
     static int pixel(double v);
     // The window's size (its client, menu bar included) for a card of W x H and a status bar
-    // `barre` high: 8.1 W wide, 5.1 H plus the status bar high. On a screen at most 480 pixels
-    // high, where the whole window (the window manager's frame of `cadre` pixels above and below
-    // included) would not fit, the whole window takes the height `place` the screen leaves it.
-    static QSize taille_fenetre(const QSize& carte, int barre, int hauteur_ecran, int place, int cadre);
+    // `barre` high: the whole window, the window manager's frame `cadre` included, is 8.1 W wide
+    // and 5.1 H plus the status bar high; on a screen at most 480 pixels high, where that would
+    // not fit, the whole window takes the height `place` the screen leaves it.
+    static QSize taille_fenetre(const QSize& carte, int barre, int hauteur_ecran, int place, const QMargins& cadre);
 
     // Paints the part `zone` of the table (what lies outside it is left out).
     void peindre_table(class QPainter& p, const QRegion& zone);
 
     // The window manager's frame round the window, as measured once it is mapped: the window's
-    // height follows it where the screen is small.
+    // client is what the frame leaves of the whole window's size.
     void cadre_mesure(const QMargins& cadre);
     const QMargins& cadre() const { return cadre_; }
 
@@ -100,6 +111,7 @@ private:
     void mesurer_cadre();
     void suivre_ecran();
     void commander(Commande c);
+    void commander(Ajout a);
     // After an event: menus, status bar and buttons in line, and the places the table changed
     // repainted.
     void apres_evenement();
@@ -110,6 +122,8 @@ private:
     QString repertoire_cartes_;
     QString repertoire_programme_;
     QString repertoire_configuration_;
+    QString repertoire_donnees_;
+    PlaceReglages place_reglages_;
     bool creer_a_l_affichage_ = false;
     bool creation_prevue_ = false;
     bool cree_ = false;
@@ -117,13 +131,16 @@ private:
     QSize taille_carte_;
     bool chargement_tente_ = false;
     PlateformeQt plateforme_;
+    PlateformeObservee observee_;
     Table table_;
+    Ajouts ajouts_{table_, *this};
 
     SurfaceTapis* surface_ = nullptr;
     QLabel* etat_ = nullptr;
     QPushButton* choisirb_ = nullptr;
     QPushButton* melangerb_ = nullptr;
     std::array<QAction*, nombre_commandes> actions_{};
+    std::array<QAction*, nombre_ajouts> actions_ajouts_{};
     std::array<QMenu*, nombre_menus> menus_{};
     QMenu* tournoi_ = nullptr;
     QFont police_points_;   // the two labels of the points frame

@@ -30,6 +30,9 @@ const Partage partages[] = {
 
 bool commence(const std::string& s, const std::string& debut) { return s.compare(0, debut.size(), debut) == 0; }
 
+// The folders of the features added over the dispatch (see ajouts/).
+const char* const dossiers_ajoutes[] = {"donnes/", "statistiques/"};
+
 // The folder of a game ("golf" for games/golf/golf.cpp), or "" outside the game folders.
 std::string jeu_de(const std::string& chemin)
 {
@@ -60,10 +63,34 @@ bool permis(const std::string& depuis, const std::string& vers)
     }
     if (commence(depuis, "games/")) return dans({"core/", "games/"});   // the rows
     if (commence(depuis, "programme/")) return dans({"core/", "tournament/", "settings/", "programme/"}) || vers == "games/jeux.h";
-    if (commence(depuis, "ui/")) return dans({"core/", "tournament/", "settings/", "programme/", "ui/"});
+    if (commence(depuis, "ui/"))
+        return dans({"core/", "tournament/", "settings/", "programme/", "ui/", "ajouts/", "solveur/"}) ||
+               std::any_of(std::begin(dossiers_ajoutes), std::end(dossiers_ajoutes),
+                           [&](const char* d) { return commence(vers, d); });
     if (commence(depuis, "solveur/")) return dans({"core/", "games/commun/", "solveur/"});
     if (commence(depuis, "outil_solveur/"))
         return dans({"core/", "tournament/", "settings/", "programme/", "solveur/", "outil_solveur/"});
+    // What the program adds beyond its designed menus: each feature in a folder of its own over
+    // the dispatch and the solver, with the added commands' table and the options file beneath
+    // them all, and ajouts/ binding the features for the window and the replay tool.
+    const auto fonctions = {"core/", "tournament/", "settings/", "programme/", "solveur/"};
+    auto sous_ajouts = [&] {
+        return std::any_of(fonctions.begin(), fonctions.end(), [&](const char* d) { return commence(vers, d); }) ||
+               vers == "games/jeux.h";
+    };
+    auto socle_ajouts = [&] {
+        return commence(vers, "ajouts/commandes_ajoutees.") || commence(vers, "ajouts/options.");
+    };
+    for (const char* f : dossiers_ajoutes)
+        if (commence(depuis, f)) return sous_ajouts() || socle_ajouts() || commence(vers, f);
+    if (commence(depuis, "ajouts/commandes_ajoutees.") || commence(depuis, "ajouts/options."))
+        return dans({"core/", "settings/"}) || socle_ajouts();
+    if (commence(depuis, "ajouts/")) {
+        if (sous_ajouts() || commence(vers, "ajouts/")) return true;
+        for (const char* f : dossiers_ajoutes)
+            if (commence(vers, f)) return true;
+        return false;
+    }
     return false;
 }
 

@@ -82,8 +82,11 @@ TEST(Fenetre, TailleDepuisLaCarte)
     EXPECT_EQ(t.largeur_carte, 71);
     EXPECT_EQ(t.hauteur_carte, 96);
     const int barre = w.statusBar()->height();
-    EXPECT_EQ(w.width(), 575);   // 8.1 x 71 = 575.1
-    EXPECT_EQ(w.height(), static_cast<int>(std::lround(5.1 * 96 + barre)));
+    // The whole window, the frame drawn round it included: 8.1 x 71 = 575.1.
+    const QMargins& cadre = w.cadre();
+    EXPECT_EQ(w.width() + cadre.left() + cadre.right(), 575);
+    EXPECT_EQ(w.height() + cadre.top() + cadre.bottom(), static_cast<int>(std::lround(5.1 * 96 + barre)));
+    EXPECT_EQ(w.frameGeometry().size(), QSize(575, static_cast<int>(std::lround(5.1 * 96 + barre))));
     // L and T: the surface between menu bar and status bar.
     EXPECT_EQ(t.largeur_tapis, w.width());
     EXPECT_EQ(t.hauteur_tapis, w.surface()->height());
@@ -199,27 +202,31 @@ TEST(Fenetre, DemarrageAvecUneAideInutilisable)
     }
 }
 
-TEST(Fenetre, RegleDesEcransDe480)
+TEST(Fenetre, LaFenetreEntiereAuxMesuresDeLaCarte)
 {
+    // The whole window, frame included, is 8.1 W by 5.1 H plus the status bar; the client is what
+    // the frame leaves of it.
     struct Cas {
         QSize carte;
-        int barre, ecran, place, cadre;
+        int barre, ecran, place;
+        QMargins cadre;
         QSize attendu;
     };
+    const QMargins openbox(1, 20, 1, 1), haut(0, 21, 0, 0);
     const Cas cas[] = {
-        {{71, 96}, 25, 768, 768, 21, {575, 515}},   // 489.6 + 25
-        {{71, 96}, 25, 481, 481, 21, {575, 515}},
-        {{71, 96}, 25, 480, 480, 0, {575, 480}},    // a screen 480 high: the whole window is that high
-        {{71, 96}, 25, 480, 480, 21, {575, 459}},   // title bar and borders included
-        {{71, 96}, 25, 480, 456, 21, {575, 435}},   // above a panel at the bottom
-        {{71, 96}, 25, 400, 400, 21, {575, 379}},
-        {{71, 80}, 25, 480, 480, 21, {575, 433}},   // 433 + 21 fits: nothing to do
-        {{71, 80}, 25, 480, 480, 50, {575, 430}},
-        {{142, 192}, 25, 1080, 1050, 30, {1150, 1004}},
+        {{71, 96}, 25, 768, 768, {}, {575, 515}},        // no window manager: 575.1 x (489.6 + 25)
+        {{71, 96}, 25, 768, 768, openbox, {573, 494}},
+        {{71, 96}, 25, 481, 481, openbox, {573, 494}},
+        {{71, 96}, 25, 480, 480, {}, {575, 480}},        // a screen 480 high: the whole window is that high
+        {{71, 96}, 25, 480, 480, haut, {575, 459}},      // title bar and borders included
+        {{71, 96}, 25, 480, 456, openbox, {573, 435}},   // above a panel at the bottom
+        {{71, 96}, 25, 400, 400, haut, {575, 379}},
+        {{71, 80}, 25, 480, 480, haut, {575, 412}},      // 433 fits the small screen
+        {{142, 192}, 25, 1080, 1050, {4, 26, 4, 4}, {1142, 974}},
     };
     for (const Cas& c : cas)
         EXPECT_EQ(Tapis::taille_fenetre(c.carte, c.barre, c.ecran, c.place, c.cadre), c.attendu)
-            << c.carte.height() << " " << c.ecran << " " << c.place << " " << c.cadre;
+            << c.carte.height() << " " << c.ecran << " " << c.place << " " << c.cadre.top();
 }
 
 TEST(Fenetre, MenusDepuisLaTableDesCommandes)
@@ -263,12 +270,33 @@ TEST(Fenetre, MenusDepuisLaTableDesCommandes)
         }
         return s;
     };
+    // The designed items first, exactly as designed; the added commands after them, below a
+    // separator.
     EXPECT_EQ(plan(w.menu(Menu::reussites)),
               QStringLiteral("&Pyramide,&Golf,&Solitaire,&Champ,&Quatre coins,C&alcul,&Trois tirages et une pioche,"
-                             "&Impossible,ST&ournoi[&Commencer,&Réussite suivante,&Terminer,]SQ&uitter,"));
+                             "&Impossible,ST&ournoi[&Commencer,&Réussite suivante,&Terminer,]SQ&uitter,"
+                             "S&Rejouer la donne,Donne &numéro...,&Donnes gagnables seulement,"));
     EXPECT_EQ(plan(w.menu(Menu::options)),
               QStringLiteral("&Annuler,S&Conseil...,&Points...,&Meilleurs scores...,S&Dos des cartes...,"
-                             "SMessages d'&Erreur,&Sons,S&Détection automatique fin de réussite,"));
+                             "SMessages d'&Erreur,&Sons,S&Détection automatique fin de réussite,"
+                             "SPuis-je encore &gagner ?,Stat&istiques...,"
+                             "S&Taille des cartes[&100 %,1&25 %,1&50 %,1&75 %,2&00 %,&Adaptée à l'écran,]"));
+    // An added item's access key is none of its menu's (the designed "&Dos" and "&Détection" of
+    // "&Options" share theirs).
+    for (int m = 0; m < nombre_menus; ++m) {
+        auto cle = [](const QString& t) {
+            const int i = t.indexOf('&');
+            return i < 0 || i + 1 >= t.size() ? QChar() : t[i + 1].toLower();
+        };
+        QList<QChar> designees;
+        for (QAction* a : w.menu(static_cast<Menu>(m))->actions())
+            if (!a->isSeparator()) designees.push_back(cle(a->text()));
+        for (const DescriptionAjout& d : descriptions_ajouts()) {
+            if (static_cast<int>(d.menu) != m) continue;
+            const QString t = QString::fromUtf8(*d.sous_menu ? d.sous_menu : d.libelle);
+            EXPECT_EQ(designees.count(cle(t)), 1) << d.nom;
+        }
+    }
     EXPECT_EQ(plan(w.menu(Menu::fenetre)), QStringLiteral("&Réduire,Ré&tablir,"));
     EXPECT_EQ(plan(w.menu(Menu::aide)),
               QStringLiteral("&Index,&Règles des réussites,R&echercher de l'aide sur...,"));
@@ -333,7 +361,7 @@ TEST_F(FenetreEnJeu, LesBoutonsPassentParLaTable)
     EXPECT_TRUE(b->isVisible());
     EXPECT_FALSE(f.tapis->bouton(Genre::melangerb)->isVisible());
     EXPECT_EQ(b->text(), QStringLiteral("&Piocher... (1)"));
-    EXPECT_EQ(b->geometry(), QRect(50, 300, 97, 25));
+    EXPECT_EQ(b->geometry(), QRect(50, 300, 89, 21));
     b->click();
     t.choisirb.actif = false;
     f.tapis->synchroniser();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ajouts/commandes_ajoutees.h"
 #include "core/commandes.h"
 #include "core/table.h"
 
@@ -24,7 +25,7 @@ enum class Mot {
     // lines allowed anywhere that play nothing themselves
     deck, draws, seed, answer, pick, chooser,
     // events
-    menu, press, dblclick, repaint, dump
+    menu, ajout, press, dblclick, repaint, dump
 };
 
 struct ReponseDosf {
@@ -43,6 +44,7 @@ struct Ligne {
     std::vector<bool> reponses;  // answer
     std::optional<std::string> nom;   // nom, welcome (nullopt: "&Quitter")
     Commande commande{};
+    Ajout ajout{};               // menu, an added command
     bool allume = false;         // switch on/off
     Cible cible;
     int bouton = 0;
@@ -67,5 +69,7 @@ std::string trim(const std::string& s);
 // A word of the script quoted in an error: its first 60 characters, control bytes and bytes
 // that are not UTF-8 shown as \xNN.
 std::string citer(const std::string& mot);
+// The same with no limit (std::string::npos) or another: the trace echoes each line so.
+std::string citer(const std::string& mot, std::size_t longueur_citation);
 
 }  // namespace script
