@@ -143,7 +143,8 @@ struct Champ {
 
 }  // namespace
 
-// A first walk in the order above, short walks in shuffled orders, then a last long walk.
+// A first step of the walk in the order above, then short walks in stirred orders taking turns with
+// further steps of it, 1.2 times as long as each.
 Resultat resoudre_champ(const Jeu52& jeu, const Budget& budget)
 {
     return chercher_en_relances(Champ{jeu}, budget, Relances{0.05, 150, 0.45});

@@ -199,7 +199,7 @@ struct Solitaire {
             --sans[s];
             if (!montee_sure(sans, c)) vers(Genre::fondation_pile, s, c, 7);
         }
-        if (ordre) remuer_coups(v, apres_fondations, ordre, 6);
+        if (ordre) melanger_coups(v, apres_fondations, ordre);
     }
 
     // The top card leaves pile k; the card face down under a base that leaves is turned up.
@@ -460,13 +460,13 @@ bool cartes_prisonnieres(const Jeu52& jeu)
 
 }  // namespace
 
-// A short first walk in the order above, short walks in shuffled orders (the moves after those
-// up), then a last long walk in the order above, which proves most lost deals all the same: a walk
-// in one order can spend millions of positions behind an early wrong turn that another order
-// never takes.
+// A short first step of the walk in the order above, then short walks in shuffled orders (the
+// moves after those up) taking turns with further steps of it, a third as long as each: a walk in
+// one order can spend millions of positions behind an early wrong turn that another order never
+// takes, while the walk in the order above, taken up again and again, proves the lost deals.
 Resultat resoudre_solitaire(const Jeu52& jeu, const Budget& budget)
 {
-    Resultat r = chercher_en_relances(Solitaire{jeu}, budget, Relances{0.05, 150, 0.25});
+    Resultat r = chercher_en_relances(Solitaire{jeu}, budget, Relances{0.05, 150, 0.75});
     // A deal whose piles hold cards that can never leave them is lost however far the walks go;
     // they still give the best points met.
     if (r.issue == Issue::inconnue && cartes_prisonnieres(jeu)) r.issue = Issue::perdue;
