@@ -14,6 +14,7 @@
 #include "core/table.h"
 #include "programme/programme.h"
 #include "settings/dosf.h"
+#include "solveur/solveur.h"
 
 namespace {
 
@@ -84,11 +85,7 @@ public:
             tirages.pop_front();
             return r;
         }
-        std::uint64_t z = (graine += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        z ^= z >> 31;
-        return static_cast<double>(z >> 11) * (1.0 / 9007199254740992.0);
+        return tirage_rejeu(graine);
     }
 };
 

@@ -58,13 +58,7 @@ int jeu_nomme(const std::string& s)
 // real in [0, 1)) drawn by the program's shuffle, each code taken the first time it comes up.
 Jeu52 jeu_de_graine(std::uint64_t graine)
 {
-    auto hasard = [&graine]() {
-        std::uint64_t z = (graine += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        z ^= z >> 31;
-        return static_cast<double>(z >> 11) * (1.0 / 9007199254740992.0);
-    };
+    auto hasard = [&graine] { return tirage_rejeu(graine); };
     Jeu52 jeu{};
     std::array<bool, 52> pris{};
     for (int n = 0; n < 52;) {
