@@ -473,3 +473,25 @@ TEST(Solveur, UneLigneGagnanteEstJoueeParLeJeu)
     EXPECT_TRUE(controler(s.gain).gagne);
     EXPECT_NE(controler(muette).faute, "");
 }
+
+// The table of positions, full: a new position takes the slot of a finished one that cost little
+// to walk, never of one still in progress (on the walk's path), and rarely of one that cost much.
+TEST(Solveur, LaTablePleineGardeCeQuiVautLaPeine)
+{
+    Vus vus(1024);
+    auto cle = [](std::uint64_t i) { return Cle{melanger(i), melanger(i ^ 0xabcdef)}; };
+    for (std::uint64_t i = 0; i < 600; ++i) {
+        ASSERT_TRUE(vus.inserer(cle(i)));
+        if (i >= 50) vus.finir(cle(i), vus.place(), i < 100 ? 1'000'000 : 1);
+    }
+    EXPECT_EQ(vus.oublies(), 0u);
+    for (std::uint64_t i = 600; i < 6000; ++i) {
+        vus.inserer(cle(i));
+        vus.finir(cle(i), vus.place(), 1);
+    }
+    EXPECT_GT(vus.oublies(), 4000u);
+    int en_cours = 0, couteuses = 0;
+    for (std::uint64_t i = 0; i < 100; ++i) (i < 50 ? en_cours : couteuses) += !vus.inserer(cle(i));
+    EXPECT_EQ(en_cours, 50);
+    EXPECT_GE(couteuses, 45);
+}
