@@ -2,6 +2,7 @@
 #include "ajouts/ajouts.h"
 
 #include "ajouts/plateforme_observee.h"
+#include "ajouts/taille_cartes.h"
 #include "core/table.h"
 
 Ajouts::Ajouts(Table& t, PlateformeAjouts& p) : table(t), plateforme(p)
@@ -9,11 +10,25 @@ Ajouts::Ajouts(Table& t, PlateformeAjouts& p) : table(t), plateforme(p)
     for (const auto& d : descriptions_ajouts()) menu[static_cast<int>(d.ajout)].actif = d.actif_au_depart;
 }
 
+namespace {
+
+// The card size `pourcent` taken: its item checked, the window told, and the choice kept in the
+// options when `garder`.
+void choisir_taille(Ajouts& a, int pourcent, bool garder)
+{
+    if (!taille_valide(pourcent)) return;
+    for (Ajout i : items_taille) a.menu[static_cast<int>(i)].coche = i == item_taille(pourcent);
+    if (garder) garder_taille(a.options, pourcent);
+    a.plateforme.changer_taille(pourcent);
+}
+
+}  // namespace
+
 void creer_ajouts(Ajouts& a, const std::string& repertoire_configuration, const std::string& repertoire_donnees)
 {
     a.options = FichierOptions(repertoire_configuration);
     a.options.lire();
-    a.menu[static_cast<int>(Ajout::taille_100)].coche = true;
+    choisir_taille(a, a.taille_seance >= 0 ? a.taille_seance : taille_enregistree(a.options), false);
     if (auto* o = dynamic_cast<PlateformeObservee*>(&a.table.plateforme)) {
         o->avant_melange = [&a] { a.statistiques.avant_melange(a.table); };
         o->avant_dialogue = [&a] { a.statistiques.observer(a.table, a.donne_gagnable); };
@@ -21,6 +36,12 @@ void creer_ajouts(Ajouts& a, const std::string& repertoire_configuration, const 
     const std::string avis = a.statistiques.ouvrir(repertoire_donnees);
     if (!avis.empty()) a.table.plateforme.boite(Icone::avertissement, "Solvane 1.0", avis);
     synchroniser_ajouts(a);
+}
+
+void imposer_taille(Ajouts& a, int pourcent)
+{
+    a.taille_seance = pourcent;
+    choisir_taille(a, pourcent, false);
 }
 
 void executer_ajout(Ajouts& a, Ajout c)
@@ -41,7 +62,7 @@ void executer_ajout(Ajouts& a, Ajout c)
     case Ajout::taille_150:
     case Ajout::taille_175:
     case Ajout::taille_200:
-    case Ajout::taille_ecran:
+    case Ajout::taille_ecran: choisir_taille(a, pourcentage_taille(c), true); break;
     case Ajout::nombre: break;
     }
     synchroniser_ajouts(a);

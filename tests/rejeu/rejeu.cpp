@@ -22,6 +22,7 @@
 
 #include "ajouts/ajouts.h"
 #include "ajouts/plateforme_observee.h"
+#include "ajouts/taille_cartes.h"
 #include "core/table.h"
 #include "fake_plateforme.h"
 #include "settings/dosf.h"
@@ -57,10 +58,18 @@ struct Sortie {
 };
 
 // What the added commands ask of the desktop, scripted.
+// The window's card size is traced when it changes (the window starts at 100 %).
 class PlateformeAjoutsRejeu : public PlateformeAjouts {
 public:
     explicit PlateformeAjoutsRejeu(Sortie& s) : sortie(s) {}
     Sortie& sortie;
+
+    void changer_taille(int pourcent) override
+    {
+        if (pourcent == taille_) return;
+        taille_ = pourcent;
+        sortie.ligne("taille " + texte_taille(pourcent));
+    }
 
     // The dialog as text: the headings, then a line for each row with games counted (the rows
     // left out are all nought), the points of the row's last games last; closed by "&Ok".
@@ -82,6 +91,9 @@ public:
         }
         if (!s.fichier().en_memoire().empty()) sortie.ligne("statistiques | " + s.fichier().en_memoire());
     }
+
+private:
+    int taille_ = 100;
 };
 
 class PlateformeRejeu : public FakePlateforme {
@@ -304,6 +316,7 @@ public:
         sortie.ligne("start");
         creer_tapis(table, repertoire, configuration);
         creer_ajouts(ajouts, configuration, repertoire + "/donnees");
+        for (const auto& d : descriptions_ajouts()) coche_depart[static_cast<int>(d.ajout)] = ajouts.coche(d.ajout);
         activer_tapis(table);
         sortie.vider_bips();
     }
@@ -315,6 +328,7 @@ public:
             largeur_tapis = l.reels[0];
             hauteur_tapis = l.reels[1];
             break;
+        case Mot::taille: ajouts.taille_seance = l.taille; break;
         case Mot::nom:
             reglages.joueur = champ_enregistrable(*l.nom);
             reglages_donnes = true;
@@ -375,6 +389,7 @@ private:
     PlateformeAjoutsRejeu plateforme_ajouts{sortie};
     bool quitte_vu = false;
     Ajouts ajouts{table, plateforme_ajouts};
+    std::array<bool, nombre_ajouts> coche_depart{};   // the added items' check marks once created
     std::string repertoire;
     Reglages reglages = reglages_par_defaut();
     bool reglages_donnes = false;
@@ -463,10 +478,9 @@ private:
         }
         const Ajouts depart(table, plateforme_ajouts);
         for (const auto& d : descriptions_ajouts()) {
-            const bool coche_depart = d.ajout == Ajout::taille_100;
             std::string l;
             if (ajouts.actif(d.ajout) != depart.actif(d.ajout)) l += ajouts.actif(d.ajout) ? " enabled" : " disabled";
-            if (ajouts.coche(d.ajout) != coche_depart) l += ajouts.coche(d.ajout) ? " checked" : " unchecked";
+            if (ajouts.coche(d.ajout) != coche_depart[static_cast<int>(d.ajout)]) l += ajouts.coche(d.ajout) ? " checked" : " unchecked";
             if (!l.empty()) o << "menu " << d.nom << l << '\n';
         }
         for (const Cible& c : table.elements_visibles()) {
