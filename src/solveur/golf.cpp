@@ -88,9 +88,9 @@ struct Golf {
 
 // The walk: depth first, every position met expanded unless one alike with an earlier stock's
 // place was met; the best points met with their line.
-class Marche {
+class MarcheGolf {
 public:
-    Marche(const Golf& g, const Budget& b) : golf_(g), budget_(b), debut_(std::chrono::steady_clock::now())
+    MarcheGolf(const Golf& g, const Budget& b) : golf_(g), budget_(b), debut_(std::chrono::steady_clock::now())
     {
         // For each heights (base 6) and top rank, the earliest stock's place met, 36-52; 0 when none.
         thread_local std::vector<std::uint8_t> table(279936 * 13, 0);
@@ -106,7 +106,7 @@ public:
         for (int r = 0; r < 12; ++r)
             dessus_[r] = static_cast<std::uint16_t>((r > 0 ? 1u << (r - 1) : 0u) | 1u << (r + 1));
     }
-    ~Marche()
+    ~MarcheGolf()
     {
         for (std::uint32_t i : ecrits_) (*plus_tot_)[i] = 0;
     }
@@ -237,5 +237,5 @@ private:
 Resultat resoudre_golf(const Jeu52& jeu, const Budget& budget)
 {
     const Golf golf{jeu};
-    return Marche(golf, budget).chercher();
+    return MarcheGolf(golf, budget).chercher();
 }
