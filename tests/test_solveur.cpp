@@ -435,7 +435,8 @@ TEST(Solveur, TroisTiragesGagneParLaPiocheOuUnTirage)
 // A larger budget never loses an answer: the walks are the same whatever the budget, which only
 // cuts them short, so a deal decided within a budget is decided the same way, with the same line
 // and the same positions, within every larger one. The seeds where a larger budget used to lose
-// the answer first (Solitaire 35 and 189, Champ 76, Quatre coins 31 and 167), then a few others.
+// the answer first (Solitaire 35 and 189, Champ 76, Quatre coins 31 and 167), then a few others,
+// Calcul's among them (its beam, then its walks) and Trois tirages et une pioche's.
 TEST(Solveur, UnBudgetPlusGrandGardeLaReponse)
 {
     struct Cas {
@@ -443,7 +444,8 @@ TEST(Solveur, UnBudgetPlusGrandGardeLaReponse)
         std::vector<int> graines;
     };
     const std::vector<Cas> cas = {
-        {3, {35, 189, 2, 7, 11}}, {4, {76, 3, 9, 14}}, {5, {31, 167, 4}}, {8, {1, 5, 12}}};
+        {3, {35, 189, 2, 7, 11}}, {4, {76, 3, 9, 14}}, {5, {31, 167, 4}}, {6, {2, 3, 11}}, {7, {5, 9, 11}},
+        {8, {1, 5, 12}}};
     const std::vector<std::uint64_t> budgets = {3'000, 30'000, 300'000, 3'000'000};
     for (const Cas& c : cas)
         for (int graine : c.graines) {

@@ -327,26 +327,26 @@ struct Faisceau {
 
 Resultat resoudre_calcul(const Jeu52& jeu, const Budget& budget)
 {
-    // The beam on a quarter of the budget, each width tried twice: points weighed four times a
-    // card lying over one wanted before it, then only twice (a line that keeps its piles in order
-    // at the cost of a few points now wins many deals the first weighing misses, and the other way
-    // round); then, with the rest, short walks each in an order of its own (the order of `coups`
-    // with one move in four swapped with the next: near the good player's order, which a full
-    // shuffle loses), their shares following Luby's sequence.
+    // The beam first, on its first 250 000 positions (a quarter of the default budget), each
+    // width tried twice: points weighed four times a card lying over one wanted before it, then
+    // only twice (a line that keeps its piles in order at the cost of a few points now wins many
+    // deals the first weighing misses, and the other way round); then, with the rest, short walks
+    // each in an order of its own (the order of `coups` with one move in four swapped with the
+    // next: near the good player's order, which a full shuffle loses), their sizes following
+    // Luby's sequence. The beam's share is counted in positions, as the walks' are: a larger
+    // budget only goes further.
     const Calcul calcul{jeu};
     const auto debut = std::chrono::steady_clock::now();
+    auto ecoule = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count(); };
     Faisceau f{calcul};
     int meilleur = 0;
     std::vector<Calcul::Coup> meilleure;
-    const std::uint64_t part = budget.etats / 4;
-    for (int essai = 0; f.etats < part && meilleur < 52 && essai < 2 * 17; ++essai) {
+    const std::uint64_t part = std::min<std::uint64_t>(250'000, budget.etats);
+    for (int essai = 0; f.etats < part && meilleur < 52 && essai < 2 * 17 && ecoule() < budget.secondes; ++essai) {
         const int largeur = 250 << (essai / 2);
         f.poids_points = essai % 2 ? 2 : 4;
-        const double reste = budget.secondes * 0.25 -
-                             std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
-        if (reste <= 0) break;
         int points = 0;
-        std::vector<Calcul::Coup> ligne = f.chercher(largeur, part, reste, points);
+        std::vector<Calcul::Coup> ligne = f.chercher(largeur, part, budget.secondes - ecoule(), points);
         if (points > meilleur) {
             meilleur = points;
             meilleure = std::move(ligne);
@@ -356,7 +356,7 @@ Resultat resoudre_calcul(const Jeu52& jeu, const Budget& budget)
     if (meilleur < 52 && f.etats < budget.etats) {
         Budget reste = budget;
         reste.etats = budget.etats - f.etats;
-        reste.secondes = budget.secondes - std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+        reste.secondes = budget.secondes - ecoule();
         r = chercher_en_relances(calcul, reste, Relances{0, 300, 1});
     }
     r.etats += f.etats;

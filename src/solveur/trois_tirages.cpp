@@ -237,9 +237,9 @@ struct TroisTirages {
 
 }  // namespace
 
-// A first walk in the order above on a fifth of the budget; short walks in shuffled orders on half
-// of it (a walk that took a bad redeal early spends its whole budget behind it); a last walk in
-// the order above with the rest.
+// A first step of 800 000 positions of the walk in the order above; then short walks in shuffled
+// orders (a walk that took a bad redeal early spends its whole budget behind it), taking turns
+// with steps of the first walk as long as they are.
 Resultat resoudre_trois_tirages(const Jeu52& jeu, const Budget& budget, std::uint64_t graine)
 {
     return chercher_en_relances(TroisTirages{jeu, graine}, budget, Relances{0.2, 2000, 0.5});
