@@ -237,10 +237,10 @@ struct TroisTirages {
 
 }  // namespace
 
-// A first step of 800 000 positions of the walk in the order above; then short walks in shuffled
+// A first step of 40 000 positions of the walk in the order above; then short walks in shuffled
 // orders (a walk that took a bad redeal early spends its whole budget behind it), taking turns
 // with steps of the first walk as long as they are.
 Resultat resoudre_trois_tirages(const Jeu52& jeu, const Budget& budget, std::uint64_t graine)
 {
-    return chercher_en_relances(TroisTirages{jeu, graine}, budget, Relances{0.2, 2000, 0.5});
+    return chercher_en_relances(TroisTirages{jeu, graine}, budget, Relances{0.01, 2000, 0.5});
 }
