@@ -12,6 +12,11 @@ void creer_ajouts(Ajouts& a, const std::string& repertoire_configuration)
 {
     a.options = FichierOptions(repertoire_configuration);
     a.options.lire();
+    a.donnes.numerotation = a.plateforme.numerotation();
+    if (!a.plateforme.repertoire_donnees().empty())
+        a.donnes.gagnables.lire(a.plateforme.repertoire_donnees() + "/gagnables.txt");
+    lire_donnes(a.donnes, a.options);
+    a.menu[static_cast<int>(Ajout::gagnables)].coche = a.donnes.seulement_gagnables;
     a.menu[static_cast<int>(Ajout::taille_100)].coche = true;
     synchroniser_ajouts(a);
 }
@@ -21,8 +26,17 @@ void executer_ajout(Ajouts& a, Ajout c)
     if (!a.actif(c) || !a.table.menu_actif[static_cast<int>(description(c).menu)]) return;
     switch (c) {
     case Ajout::rejouer:
-    case Ajout::numero:
+        jouer_numero(a.donnes, a.table, a.options, a.donnes.jeu, a.donnes.numero, a.donnes.gagnable);
+        break;
+    case Ajout::numero: {
+        std::uint32_t n = 0;
+        if (a.plateforme.demander_numero(a.donnes.numerotee ? a.donnes.numero : 0, n)) jouer_donne_numero(a, n);
+        break;
+    }
     case Ajout::gagnables:
+        a.donnes.seulement_gagnables = !a.donnes.seulement_gagnables;
+        a.options.changer("donnes.gagnables", a.donnes.seulement_gagnables ? "1" : "0");
+        break;
     case Ajout::encore:
     case Ajout::statistiques:
     case Ajout::taille_100:
@@ -36,4 +50,26 @@ void executer_ajout(Ajouts& a, Ajout c)
     synchroniser_ajouts(a);
 }
 
-void synchroniser_ajouts(Ajouts&) {}
+void fin_evenement_ajouts(Ajouts& a)
+{
+    suivre_donnes(a.donnes, a.table, a.options);
+    synchroniser_ajouts(a);
+}
+
+void synchroniser_ajouts(Ajouts& a)
+{
+    a.numero_donne = a.donnes.numero;
+    a.donne_gagnable = a.donnes.gagnable;
+    a.menu[static_cast<int>(Ajout::rejouer)].actif = peut_rejouer(a.donnes, a.table);
+    a.menu[static_cast<int>(Ajout::numero)].actif = peut_choisir_numero(a.donnes, a.table);
+    a.menu[static_cast<int>(Ajout::gagnables)].coche = a.donnes.seulement_gagnables;
+}
+
+void avant_commande(Ajouts& a, Commande c) { avant_commande_donnes(a.donnes, a.table, a.options, c); }
+
+void jouer_donne_numero(Ajouts& a, std::uint32_t n)
+{
+    if (!peut_choisir_numero(a.donnes, a.table)) return;
+    jouer_numero(a.donnes, a.table, a.options, jeu_pour_numero(a.donnes, a.table), n);
+    synchroniser_ajouts(a);
+}

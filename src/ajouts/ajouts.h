@@ -13,12 +13,20 @@
 #include "ajouts/commandes_ajoutees.h"
 #include "ajouts/options.h"
 #include "core/commandes.h"
+#include "donnes/donnes.h"
 
 class Table;
 
 class PlateformeAjouts {
 public:
     virtual ~PlateformeAjouts() = default;
+
+    // Deal numbers: the generator the platform's shuffles draw from (none: deals have no number).
+    virtual Numerotation* numerotation() { return nullptr; }
+    // "Donne numéro...": the number typed, the dialog opening on `actuel`; false for "&Annuler".
+    virtual bool demander_numero(std::uint32_t /*actuel*/, std::uint32_t& /*numero*/) { return false; }
+    // Where the program's data files are (the proven deal numbers, gagnables.txt); "" for none.
+    virtual std::string repertoire_donnees() { return ""; }
 };
 
 struct Ajouts {
@@ -34,6 +42,9 @@ struct Ajouts {
     std::uint32_t numero_donne = 0;
     bool donne_gagnable = false;
 
+    // Numbered deals, replays and winnable deals (src/donnes).
+    Donnes donnes;
+
     bool actif(Ajout a) const { return menu[static_cast<int>(a)].actif; }
     bool coche(Ajout a) const { return menu[static_cast<int>(a)].coche; }
 };
@@ -43,5 +54,12 @@ struct Ajouts {
 void creer_ajouts(Ajouts& a, const std::string& repertoire_configuration);
 // An added command chosen; nothing when it, or its menu, is disabled.
 void executer_ajout(Ajouts& a, Ajout c);
-// After every event: the added items' states brought in line with the table.
+// The added items' states brought in line with the table (at every repaint too).
 void synchroniser_ajouts(Ajouts& a);
+// At the end of every event (a command, a press, a double click): what the event dealt is taken
+// in (its deal number), then synchroniser_ajouts.
+void fin_evenement_ajouts(Ajouts& a);
+// Just before a command of the designed menus is carried out (a new game may take a proven number).
+void avant_commande(Ajouts& a, Commande c);
+// Deal number n of the game in play, or of the last one dealt (the number dialog's "&Ok").
+void jouer_donne_numero(Ajouts& a, std::uint32_t n);

@@ -2,15 +2,17 @@
 // solvane-solveur: can this deal be won?
 //
 //   solvane-solveur JEU (--deck "c0 … c51" | --graine N) [--seed N] [--etats N] [--secondes S] [--script FICHIER]
-//   solvane-solveur --lot JEU|tous --graines A-B [--seed N] [--etats N] [--secondes S] [--sortie FICHIER] [--scripts DIR]
+//   solvane-solveur --lot JEU|tous --graines A-B [--seed N] [--etats N] [--secondes S] [--sortie FICHIER] [--scripts DIR] [--gagnees FICHIER]
 //
 // JEU: 1 to 8 or the game's name (pyramide, golf, solitaire, champ, quatre_coins, calcul,
 // trois_tirages, impossible). The deck in the replay tool's card codes (suit × 13 + rank), or the
 // deck the replay tool deals from `seed N`. The answer: won (with the moves of the line found),
 // lost (no line of play reaches 52 points), or unknown (the budget of positions or of time ran
 // out), and the best points met. What a game draws after its deal (the redeals of Trois tirages)
-// comes from the replay tool's generator after the queued deck, seeded by --seed (1, as the replay
-// tool's default); the scripts carry that `seed`. --script writes the line of play (the win, or the best score) as
+// comes from the replay tool's generator: for --graine N, from the generator as the shuffle of
+// `seed N` leaves it (the whole game the program deals as number N; the scripts start from that
+// `seed`); for --deck, from the generator after the queued deck, seeded by --seed (1, as the
+// replay tool's default; the scripts carry that `seed`). --seed also overrides the first. --script writes the line of play (the win, or the best score) as
 // a script for solvane-rejeu. --lot solves every seed from A to B and prints, per game, the share
 // of deals won, lost and unknown, the median and 99th percentile of the time per deal and of the
 // positions looked at; --sortie writes that table to a file too, --scripts each line of play.
@@ -25,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "core/generateur.h"
 #include "solveur/solveur.h"
 
 namespace {
@@ -37,7 +40,7 @@ int usage()
     std::cerr << "usage: solvane-solveur JEU (--deck \"c0 ... c51\" | --graine N) [--seed N] [--etats N] [--secondes S] "
                  "[--script FICHIER]\n"
                  "       solvane-solveur --lot JEU|tous --graines A-B [--seed N] [--etats N] [--secondes S] "
-                 "[--sortie FICHIER] [--scripts DIR]\n";
+                 "[--sortie FICHIER] [--scripts DIR] [--gagnees FICHIER]\n";
     return 2;
 }
 
@@ -48,26 +51,25 @@ int jeu_nomme(const std::string& s)
     return 0;
 }
 
-// The deck the replay tool deals after `seed N`: its generator (splitmix64, the top 53 bits as a
-// real in [0, 1)) drawn by the program's shuffle, each code taken the first time it comes up.
-Jeu52 jeu_de_graine(std::uint64_t graine)
+// The deck the replay tool (and the program, for deal number N) deals after `seed N`: the shuffle
+// drawn from its generator. `suite` gets the generator as the shuffle leaves it, where the game's
+// later draws (Trois tirages' redeals) go on from.
+Jeu52 jeu_de_graine(std::uint64_t graine, std::uint64_t& suite)
 {
-    auto hasard = [&graine]() {
-        std::uint64_t z = (graine += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        z ^= z >> 31;
-        return static_cast<double>(z >> 11) * (1.0 / 9007199254740992.0);
-    };
-    Jeu52 jeu{};
-    std::array<bool, 52> pris{};
-    for (int n = 0; n < 52;) {
-        const int a = static_cast<int>(hasard() * 52);
-        if (a < 0 || a > 51 || pris[a]) continue;
-        pris[a] = true;
-        jeu[n++] = a;
-    }
+    Generateur g{graine};
+    const Jeu52 jeu = melanger_avec(g);
+    suite = g.etat;
     return jeu;
+}
+
+// A line of play of the deal named by its seed starts from that seed alone: the replay tool
+// shuffles from it and draws the rest of the game on from the same generator.
+void partir_de_graine(Resultat& r, std::uint64_t graine)
+{
+    std::vector<std::string> lignes{"seed " + std::to_string(graine)};
+    for (auto& l : r.gain)
+        if (l.rfind("deck ", 0) != 0 && l.rfind("seed ", 0) != 0) lignes.push_back(std::move(l));
+    r.gain = std::move(lignes);
 }
 
 bool lire_jeu(const std::string& texte, Jeu52& jeu)
@@ -103,9 +105,13 @@ double centile(std::vector<double> v, double q)
     return v[std::min(v.size() - 1, static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5))];
 }
 
+// seed 0: each deal's later draws go on from its own shuffle, as when the replay tool deals it from
+// `seed N`. `gagnees`: where each won deal gets a line "game seed moves positions".
 int lot(const std::vector<int>& jeux, std::uint64_t a, std::uint64_t b, const Budget& budget, std::uint64_t seed,
-        const std::string& sortie, const std::string& scripts)
+        const std::string& sortie, const std::string& scripts, const std::string& gagnees)
 {
+    std::ofstream liste;
+    if (!gagnees.empty()) liste.open(gagnees);
     std::ostringstream table;
     char ligne[256];
     std::snprintf(ligne, sizeof ligne, "%-14s %7s %8s %8s %8s %12s %12s %12s %14s %14s\n", "jeu", "donnes",
@@ -118,12 +124,16 @@ int lot(const std::vector<int>& jeux, std::uint64_t a, std::uint64_t b, const Bu
         int gagnees = 0, perdues = 0, inconnues = 0;
         std::vector<double> temps, positions;
         for (std::uint64_t g = a; g <= b; ++g) {
-            const Jeu52 jeu = jeu_de_graine(g);
+            std::uint64_t suite = 0;
+            const Jeu52 jeu = jeu_de_graine(g, suite);
             const auto debut = std::chrono::steady_clock::now();
-            const Resultat r = resoudre(k, jeu, budget, seed);
+            Resultat r = resoudre(k, jeu, budget, seed ? seed : suite);
             temps.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count());
             positions.push_back(static_cast<double>(r.etats));
             (r.issue == Issue::gagnee ? gagnees : r.issue == Issue::perdue ? perdues : inconnues) += 1;
+            if (r.issue == Issue::gagnee && liste.is_open())
+                liste << noms[k] << ' ' << g << ' ' << r.coups << ' ' << r.etats << std::endl;
+            if (!seed) partir_de_graine(r, g);
             if (!scripts.empty() && (r.issue == Issue::gagnee || r.meilleur > 0))
                 ecrire_script(scripts + "/" + noms[k] + "-" + std::to_string(g) + ".rejeu", r, k,
                               "--graine " + std::to_string(g));
@@ -138,7 +148,7 @@ int lot(const std::vector<int>& jeux, std::uint64_t a, std::uint64_t b, const Bu
     if (!sortie.empty()) {
         std::ofstream f(sortie);
         f << "# solvane-solveur --lot, graines " << a << " à " << b << ", budget " << budget.etats << " positions, "
-          << budget.secondes << " s, seed " << seed << "\n"
+          << budget.secondes << " s, seed " << (seed ? std::to_string(seed) : std::string("de chaque donne")) << "\n"
           << table.str();
     }
     return 0;
@@ -154,8 +164,9 @@ int main(int argc, char** argv)
     bool en_lot = false, jeu_donne = false;
     std::vector<int> jeux;
     Jeu52 jeu{};
-    std::string origine, script, sortie, scripts;
-    std::uint64_t a = 1, b = 100, seed = 1;
+    std::string origine, script, sortie, scripts, gagnees;
+    std::uint64_t a = 1, b = 100, seed = 0, graine = 0, suite = 0;
+    bool de_graine = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& x = args[i];
         auto valeur = [&]() -> std::string { return i + 1 < args.size() ? args[++i] : std::string(); };
@@ -166,11 +177,13 @@ int main(int argc, char** argv)
                 return 2;
             }
             jeu_donne = true;
+            de_graine = false;
             origine = "--deck";
         } else if (x == "--graine") {
             const std::string v = valeur();
-            jeu = jeu_de_graine(std::strtoull(v.c_str(), nullptr, 10));
-            jeu_donne = true;
+            graine = std::strtoull(v.c_str(), nullptr, 10);
+            jeu = jeu_de_graine(graine, suite);
+            jeu_donne = de_graine = true;
             origine = "--graine " + v;
         } else if (x == "--seed") {
             seed = std::strtoull(valeur().c_str(), nullptr, 10);
@@ -197,6 +210,8 @@ int main(int argc, char** argv)
             a = std::strtoull(v.substr(0, tiret).c_str(), nullptr, 10);
             b = std::strtoull(v.substr(tiret + 1).c_str(), nullptr, 10);
             if (b < a) return usage();
+        } else if (x == "--gagnees") {
+            gagnees = valeur();
         } else if (x == "--sortie") {
             sortie = valeur();
         } else if (x == "--scripts") {
@@ -208,13 +223,16 @@ int main(int argc, char** argv)
         }
     }
     if (budget.etats == 0) budget.etats = 1;
-    if (en_lot) return lot(jeux, a, b, budget, seed, sortie, scripts);
+    if (en_lot) return lot(jeux, a, b, budget, seed, sortie, scripts, gagnees);
     if (!k || !jeu_donne) return usage();
     if (!jeu_connu(k)) {
         std::cerr << "solvane-solveur: " << noms[k] << " is not solved yet\n";
         return 2;
     }
-    const Resultat r = resoudre(k, jeu, budget, seed);
+    // A deal named by its seed is the whole game the replay tool deals from that seed; a deck given
+    // as it is draws the rest from `seed 1`, as the replay tool does after a queued deck.
+    Resultat r = resoudre(k, jeu, budget, seed ? seed : de_graine ? suite : 1);
+    if (de_graine && !seed) partir_de_graine(r, graine);
     if (r.issue == Issue::gagnee)
         std::cout << "gagnée en " << r.coups << " coups";
     else

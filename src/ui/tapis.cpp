@@ -28,6 +28,7 @@
 #include <string>
 
 #include "programme/programme.h"
+#include "ui/dialogue_numero.h"
 
 namespace {
 
@@ -393,6 +394,7 @@ void Tapis::peindre()
 
 void Tapis::apres_evenement()
 {
+    fin_evenement_ajouts(ajouts_);
     synchroniser();
     SceneTapis maintenant(table_);
     const QRegion changements = maintenant.differences(scene_);
@@ -497,6 +499,7 @@ void Tapis::double_clic(const QPointF& position, Qt::MouseButton bouton)
 
 void Tapis::commander(Commande c)
 {
+    avant_commande(ajouts_, c);
     executer(table_, c);
     apres_evenement();
 }
@@ -506,6 +509,17 @@ void Tapis::commander(Ajout a)
     executer_ajout(ajouts_, a);
     apres_evenement();
 }
+
+bool Tapis::demander_numero(std::uint32_t actuel, std::uint32_t& numero)
+{
+    peindre();
+    debut_dialogue();
+    const bool ok = montrer_numero(this, nom_du_jeu(jeu_pour_numero(ajouts_.donnes, table_)), actuel, numero);
+    fin_dialogue();
+    return ok;
+}
+
+std::string Tapis::repertoire_donnees() { return QFile::encodeName(repertoire_programme_).toStdString(); }
 
 void Tapis::debut_dialogue()
 {

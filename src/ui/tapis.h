@@ -54,6 +54,11 @@ public:
     QMenu* menu_tournoi() const { return tournoi_; }
     QPushButton* bouton(Genre g) const { return g == Genre::choisirb ? choisirb_ : melangerb_; }
 
+    // What the added commands ask of the desktop.
+    Numerotation* numerotation() override { return &plateforme_.numerotation; }
+    bool demander_numero(std::uint32_t actuel, std::uint32_t& numero) override;
+    std::string repertoire_donnees() override;
+
     // Brings menus, status bar and buttons in line with the table core.
     void synchroniser() override;
     // synchroniser(), then paint the whole table now.

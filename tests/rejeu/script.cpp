@@ -205,6 +205,17 @@ Ligne lire_ligne(const std::string& brute, Lecture& lecture)
         long long v = 0;
         if (!lire_entier(mots[1], v)) throw Erreur("seed: '" + citer(mots[1]) + "' is not a whole number");
         l.graine = static_cast<unsigned long long>(v);
+    } else if (mot == "numero" || mot == "number") {
+        compter(mots, 2, mot == "numero" ? "numero N" : "number N|cancel");
+        l.mot = mot == "numero" ? Mot::numero : Mot::number;
+        long long v = 0;
+        if (mot == "number" && mots[1] == "cancel") {
+            l.nombre_donne.reset();
+        } else {
+            if (!lire_entier(mots[1], v) || v > 4294967295LL)
+                throw Erreur(mot + ": '" + citer(mots[1]) + "' is not a whole number from 0 to 4294967295");
+            l.nombre_donne = static_cast<unsigned long>(v);
+        }
     } else if (mot == "answer") {
         l.mot = Mot::answer;
         if (mots.size() < 2) throw Erreur("expected: answer oui|non ...");
