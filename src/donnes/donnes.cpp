@@ -80,11 +80,17 @@ bool lire_numero(const std::string& texte, std::uint32_t& n)
 void lire_donnes(Donnes& d, const FichierOptions& o)
 {
     d.seulement_gagnables = o.oui("donnes.gagnables", false);
-    d.jeu = static_cast<int>(o.entier("donnes.jeu", 0, 0, 8));
-    const std::int64_t n = o.entier("donnes.numero", -1, 0, UINT32_MAX);
-    d.numerotee = d.jeu != 0 && n >= 0;
-    d.numero = d.numerotee ? static_cast<std::uint32_t>(n) : 0;
-    d.gagnable = d.numerotee && o.oui("donnes.gagnable", false);
+    // The last deal: "<game> <number> <1 when it came from the proven numbers, else 0>".
+    std::istringstream derniere(o.valeur("donnes.derniere"));
+    int jeu = 0, gagnable = 0;
+    std::string numero;
+    std::uint32_t n = 0;
+    if (derniere >> jeu >> numero >> gagnable && jeu >= 1 && jeu <= 8 && lire_numero(numero, n)) {
+        d.jeu = jeu;
+        d.numerotee = true;
+        d.numero = n;
+        d.gagnable = gagnable == 1;
+    }
 }
 
 void avant_commande_donnes(Donnes& d, const Table& t, const FichierOptions& o, Commande c)
@@ -119,9 +125,8 @@ void suivre_donnes(Donnes& d, const Table& t, FichierOptions& o)
             d.numero = d.numerotation->numero();
             d.gagnable = d.impose && d.impose_gagnable && d.numerotee && d.numero == d.numero_impose;
             if (d.numerotee) {
-                o.changer("donnes.jeu", d.jeu);
-                o.changer("donnes.numero", static_cast<std::int64_t>(d.numero));
-                o.changer("donnes.gagnable", d.gagnable ? "1" : "0");
+                o.changer("donnes.derniere",
+                          std::to_string(d.jeu) + " " + std::to_string(d.numero) + (d.gagnable ? " 1" : " 0"));
                 if (d.gagnable && d.rang_impose >= 0) o.changer(cle_rang(d.jeu), d.rang_impose);
             }
         }
