@@ -8,6 +8,23 @@ Ajouts::Ajouts(Table& t, PlateformeAjouts& p) : table(t), plateforme(p)
     for (const auto& d : descriptions_ajouts()) menu[static_cast<int>(d.ajout)].actif = d.actif_au_depart;
 }
 
+namespace {
+
+// The answer of "Puis-je encore gagner ?" in the program's message dialog, when it still holds.
+void repondre_encore(Ajouts& a, const Resultat& r)
+{
+    const auto lignes = reponse_encore(a.encore, a.table, r);
+    if (!lignes.empty()) {
+        for (std::size_t i = 0; i < lignes.size(); ++i) a.table.lignes_message[i] = lignes[i];
+        a.table.retrait_message = 5;
+        a.table.reponse_message = static_cast<int>(lignes.size()) - 1;
+        a.table.afficher_message();
+    }
+    synchroniser_ajouts(a);
+}
+
+}  // namespace
+
 void creer_ajouts(Ajouts& a, const std::string& repertoire_configuration)
 {
     a.options = FichierOptions(repertoire_configuration);
@@ -37,7 +54,11 @@ void executer_ajout(Ajouts& a, Ajout c)
         a.donnes.seulement_gagnables = !a.donnes.seulement_gagnables;
         a.options.changer("donnes.gagnables", a.donnes.seulement_gagnables ? "1" : "0");
         break;
-    case Ajout::encore:
+    case Ajout::encore: {
+        auto travail = preparer_encore(a.encore, a.table, a.donnes.numerotation ? a.donnes.numerotation->etat() : 1);
+        if (travail) a.plateforme.chercher_en_fond(std::move(travail), [&a](const Resultat& r) { repondre_encore(a, r); });
+        break;
+    }
     case Ajout::statistiques:
     case Ajout::taille_100:
     case Ajout::taille_125:
@@ -49,6 +70,7 @@ void executer_ajout(Ajouts& a, Ajout c)
     }
     synchroniser_ajouts(a);
 }
+
 
 void fin_evenement_ajouts(Ajouts& a)
 {
@@ -63,6 +85,7 @@ void synchroniser_ajouts(Ajouts& a)
     a.menu[static_cast<int>(Ajout::rejouer)].actif = peut_rejouer(a.donnes, a.table);
     a.menu[static_cast<int>(Ajout::numero)].actif = peut_choisir_numero(a.donnes, a.table);
     a.menu[static_cast<int>(Ajout::gagnables)].coche = a.donnes.seulement_gagnables;
+    a.menu[static_cast<int>(Ajout::encore)].actif = peut_demander_encore(a.encore, a.table);
 }
 
 void avant_commande(Ajouts& a, Commande c) { avant_commande_donnes(a.donnes, a.table, a.options, c); }

@@ -8,12 +8,14 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "ajouts/commandes_ajoutees.h"
 #include "ajouts/options.h"
 #include "core/commandes.h"
 #include "donnes/donnes.h"
+#include "donnes/encore.h"
 
 class Table;
 
@@ -27,6 +29,12 @@ public:
     virtual bool demander_numero(std::uint32_t /*actuel*/, std::uint32_t& /*numero*/) { return false; }
     // Where the program's data files are (the proven deal numbers, gagnables.txt); "" for none.
     virtual std::string repertoire_donnees() { return ""; }
+    // "Puis-je encore gagner ?": runs `travail` away from the window's thread and then `fin` with
+    // its answer on it; the window stays responsive meanwhile. By default both at once.
+    virtual void chercher_en_fond(std::function<Resultat()> travail, std::function<void(const Resultat&)> fin)
+    {
+        fin(travail());
+    }
 };
 
 struct Ajouts {
@@ -44,6 +52,8 @@ struct Ajouts {
 
     // Numbered deals, replays and winnable deals (src/donnes).
     Donnes donnes;
+    // "Puis-je encore gagner ?" (src/donnes).
+    Encore encore;
 
     bool actif(Ajout a) const { return menu[static_cast<int>(a)].actif; }
     bool coche(Ajout a) const { return menu[static_cast<int>(a)].coche; }

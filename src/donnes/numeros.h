@@ -36,6 +36,8 @@ public:
     bool numerote() const { return numerote_; }
     std::uint32_t numero() const { return numero_; }
     std::uint64_t melanges() const { return melanges_; }
+    // The generator as the game's next draw will find it.
+    std::uint64_t etat() const { return generateur_.etat; }
 
 private:
     Generateur generateur_;

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "core/cartes.h"
+#include "solveur/position.h"
 #include "solveur/solveur.h"
 
 namespace {
@@ -357,3 +358,5 @@ Resultat resoudre_calcul(const Jeu52& jeu, const Budget& budget)
     }
     return r;
 }
+
+std::function<Resultat()> recherche_calcul_depuis(const VueTable&, const Budget&) { return {}; }

@@ -12,6 +12,7 @@
 // at the stock finds nothing never comes: that look sees the card about to be played. A waste card
 // is never sent up at once: leaving it changes how the next rounds of three fall.
 #include "solveur/champ_commun.h"
+#include "solveur/position.h"
 #include "solveur/relances.h"
 
 namespace {
@@ -145,3 +146,5 @@ Resultat resoudre_champ(const Jeu52& jeu, const Budget& budget)
 {
     return chercher_en_relances(Champ{jeu}, budget, Relances{0.05, 150, 0.45});
 }
+
+std::function<Resultat()> recherche_champ_depuis(const VueTable&, const Budget&) { return {}; }

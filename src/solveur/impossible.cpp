@@ -28,6 +28,7 @@
 #include <chrono>
 
 #include "solveur/champ_commun.h"
+#include "solveur/position.h"
 
 namespace {
 
@@ -260,3 +261,5 @@ Resultat resoudre_impossible(const Jeu52& jeu, const Budget& budget)
     r.etats = etats;
     return r;
 }
+
+std::function<Resultat()> recherche_impossible_depuis(const VueTable&, const Budget&) { return {}; }

@@ -15,6 +15,7 @@
 
 #include "core/cartes.h"
 #include "solveur/relances.h"
+#include "solveur/position.h"
 #include "solveur/solveur.h"
 
 namespace {
@@ -278,3 +279,5 @@ Resultat resoudre_quatre_coins(const Jeu52& jeu, const Budget& budget)
 {
     return chercher_en_relances(QuatreCoins{jeu}, budget, Relances{0.01, 150, 1});
 }
+
+std::function<Resultat()> recherche_quatre_coins_depuis(const VueTable&, const Budget&) { return {}; }

@@ -17,6 +17,7 @@
 #include "core/cartes.h"
 #include "games/commun/descend_alterne.h"
 #include "solveur/relances.h"
+#include "solveur/position.h"
 #include "solveur/solveur.h"
 
 namespace {
@@ -428,3 +429,5 @@ Resultat resoudre_solitaire(const Jeu52& jeu, const Budget& budget)
 {
     return chercher_en_relances(Solitaire{jeu}, budget, Relances{0.05, 150, 0.25});
 }
+
+std::function<Resultat()> recherche_solitaire_depuis(const VueTable&, const Budget&) { return {}; }

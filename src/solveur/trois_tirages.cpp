@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/cartes.h"
+#include "solveur/position.h"
 #include "solveur/solveur.h"
 
 namespace {
@@ -229,3 +230,5 @@ Resultat resoudre_trois_tirages(const Jeu52& jeu, const Budget& budget, std::uin
 {
     return chercher(TroisTirages{jeu, graine}, budget);
 }
+
+std::function<Resultat()> recherche_trois_tirages_depuis(const VueTable&, const Budget&, std::uint64_t) { return {}; }

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "programme/programme.h"
@@ -199,6 +200,8 @@ void Tapis::creer_table()
 
 Tapis::~Tapis()
 {
+    if (recherche_.joinable()) recherche_.join();
+    if (curseur_recherche_) QGuiApplication::restoreOverrideCursor();
     if (filtre_installe_ && windowHandle()) windowHandle()->removeEventFilter(this);
 }
 
@@ -348,9 +351,20 @@ void Tapis::synchroniser()
         actions_ajouts_[i]->setEnabled(ajouts_.menu[i].actif);
         if (d.a_coche) actions_ajouts_[i]->setChecked(ajouts_.menu[i].coche);
     }
+    if (dialogues_ > 0) actions_ajouts_[static_cast<int>(Ajout::encore)]->setEnabled(false);
     for (int m = 0; m < nombre_menus; ++m) menus_[m]->menuAction()->setEnabled(table_.menu_actif[m]);
 
-    const QString e = texte(table_.etat);
+    // While "Puis-je encore gagner ?" searches: the busy pointer, which still plays, and a word in
+    // the status bar.
+    if (ajouts_.encore.en_cours != curseur_recherche_) {
+        curseur_recherche_ = ajouts_.encore.en_cours;
+        if (curseur_recherche_)
+            QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+        else
+            QGuiApplication::restoreOverrideCursor();
+    }
+    QString e = texte(table_.etat);
+    if (ajouts_.encore.en_cours) e += QString::fromUtf8("   Recherche en cours...");
     if (etat_->text() != e) etat_->setText(e);
 
     auto regler = [](QPushButton* w, const BoutonTable& b) {
@@ -517,6 +531,30 @@ bool Tapis::demander_numero(std::uint32_t actuel, std::uint32_t& numero)
     const bool ok = montrer_numero(this, nom_du_jeu(jeu_pour_numero(ajouts_.donnes, table_)), actuel, numero);
     fin_dialogue();
     return ok;
+}
+
+void Tapis::chercher_en_fond(std::function<Resultat()> travail, std::function<void(const Resultat&)> fin)
+{
+    if (recherche_.joinable()) recherche_.join();
+    recherche_ = std::thread([this, travail = std::move(travail), fin = std::move(fin)] {
+        const Resultat r = travail();
+        QMetaObject::invokeMethod(
+            this,
+            [this, fin, r] {
+                auto livrer = std::make_shared<std::function<void()>>();
+                *livrer = [this, fin, r, livrer] {
+                    if (dialogues_ > 0 || plateforme_.timer1_en_cours()) {
+                        QTimer::singleShot(200, this, *livrer);
+                        return;
+                    }
+                    fin(r);
+                    apres_evenement();
+                };
+                (*livrer)();
+            },
+            Qt::QueuedConnection);
+    });
+    synchroniser();
 }
 
 std::string Tapis::repertoire_donnees() { return QFile::encodeName(repertoire_programme_).toStdString(); }

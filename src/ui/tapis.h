@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <array>
+#include <thread>
 
 #include "ajouts/ajouts.h"
 #include "core/table.h"
@@ -58,6 +59,9 @@ public:
     Numerotation* numerotation() override { return &plateforme_.numerotation; }
     bool demander_numero(std::uint32_t actuel, std::uint32_t& numero) override;
     std::string repertoire_donnees() override;
+    // On a thread of its own; the answer comes back through the event loop, once no dialog of the
+    // program is open.
+    void chercher_en_fond(std::function<Resultat()> travail, std::function<void(const Resultat&)> fin) override;
 
     // Brings menus, status bar and buttons in line with the table core.
     void synchroniser() override;
@@ -152,4 +156,8 @@ private:
     QMargins cadre_;
     bool taille_en_attente_ = false;
     QScreen* ecran_suivi_ = nullptr;
+
+    // "Puis-je encore gagner ?": the search's thread, and the busy pointer shown meanwhile.
+    std::thread recherche_;
+    bool curseur_recherche_ = false;
 };

@@ -590,3 +590,4 @@ const FakePlateforme& MoteurRejeu::plateforme() const { return etat_->rejeu.plat
 std::size_t MoteurRejeu::reponses_en_attente() const { return etat_->rejeu.plateforme_().reponses.size(); }
 std::size_t MoteurRejeu::dialogues_en_attente() const { return etat_->rejeu.plateforme_().reponses_dosf.size(); }
 void MoteurRejeu::oublier_historique() { etat_->rejeu.oublier_historique(); }
+std::uint64_t MoteurRejeu::generateur() const { return etat_->rejeu.plateforme_().numeros.etat(); }

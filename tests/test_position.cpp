@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Puis-je encore gagner ?": the search from the table as play left it. A won deal played halfway
+// along a winning line is still won from the table; a lost deal played some way is lost from it;
+// straight after the deal the table gives the deal's own answer.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "core/table.h"
+#include "donnes/donnes.h"
+#include "rejeu.h"
+#include "solveur/position.h"
+
+namespace {
+
+Budget budget()
+{
+    Budget b;
+    b.secondes = 60;
+    return b;
+}
+
+// The table after the deal and the first `part` of the line's moves (0 to 1).
+Resultat depuis_la_table(int k, const Resultat& deal, double part, int* points = nullptr)
+{
+    std::ostringstream trace;
+    MoteurRejeu m(trace);
+    std::size_t menu = 0;
+    while (menu < deal.gain.size() && deal.gain[menu].rfind("menu ", 0) != 0) ++menu;
+    std::size_t fin = deal.gain.size();
+    while (fin > menu + 1 && deal.gain[fin - 1] == "dump") --fin;
+    const std::size_t jusqu_a = menu + 1 + static_cast<std::size_t>(part * static_cast<double>(fin - menu - 1));
+    for (std::size_t i = 0; i < jusqu_a; ++i) m.jouer(deal.gain[i]);
+    EXPECT_EQ(m.table().jeu_en_cours, k) << trace.str();
+    if (points) *points = m.table().compte_points;
+    const auto recherche = recherche_depuis_table(k, m.table(), budget(), m.generateur());
+    EXPECT_TRUE(recherche);
+    return recherche ? recherche() : Resultat{};
+}
+
+class Position : public ::testing::TestWithParam<int> {};
+
+TEST_P(Position, UneDonneGagneeLeResteSurSonChemin)
+{
+    const int k = GetParam();
+    ListeGagnables liste;
+    ASSERT_TRUE(liste.lire(SOLVANE_BIN_DIR "/gagnables.txt"));
+    ASSERT_FALSE(liste.du_jeu(k).empty());
+    for (std::size_t i = 0; i < 3 && i < liste.du_jeu(k).size(); ++i) {
+        const std::uint32_t n = liste.du_jeu(k)[i];
+        std::uint64_t suite = 0;
+        const auto jeu = jeu_du_numero(n, &suite);
+        const Resultat deal = resoudre(k, jeu, budget(), suite);
+        ASSERT_EQ(deal.issue, Issue::gagnee) << n;
+        for (double part : {0.0, 0.3, 0.7}) {
+            int points = 0;
+            const Resultat r = depuis_la_table(k, deal, part, &points);
+            EXPECT_EQ(r.issue, Issue::gagnee) << mot_du_jeu(k) << " " << n << " at " << part;
+            EXPECT_GE(r.meilleur, points);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Jeux, Position, ::testing::Range(1, 9),
+                         [](const ::testing::TestParamInfo<int>& i) { return std::string(mot_du_jeu(i.param)); });
+
+// Pyramide and Golf decide every deal: a lost one stays lost along its best line, and straight after
+// the deal the table's search is the deal's own.
+TEST(Position, UneDonnePerdueLeResteEtLeDepartEstLaDonne)
+{
+    for (int k : {1, 2}) {
+        for (std::uint32_t n = 1; n <= 12; ++n) {
+            const auto jeu = jeu_du_numero(n);
+            const Resultat deal = resoudre(k, jeu, budget(), 1);
+            ASSERT_NE(deal.issue, Issue::inconnue);
+            const Resultat depart = depuis_la_table(k, deal, 0);
+            EXPECT_EQ(depart.issue, deal.issue) << k << " " << n;
+            EXPECT_EQ(depart.etats, deal.etats) << k << " " << n;
+            if (deal.issue == Issue::perdue) {
+                EXPECT_EQ(depuis_la_table(k, deal, 0.5).issue, Issue::perdue) << k << " " << n;
+            }
+        }
+    }
+}
+
+}  // namespace
