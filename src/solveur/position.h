@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "solveur/relances.h"
 #include "solveur/solveur.h"
 
 class Table;
@@ -64,4 +65,12 @@ template <class J>
 std::function<Resultat()> recherche_depuis(const Jeu52& jeu, const typename J::Etat& position, const Budget& b)
 {
     return [jeu, position, b] { return chercher(DepuisPosition<J>{J{jeu}, position}, b); };
+}
+
+// The same, in walks of several orders (for the games whose own search walks so).
+template <class J>
+std::function<Resultat()> recherche_depuis(const Jeu52& jeu, const typename J::Etat& position, const Budget& b,
+                                           const Relances& plan)
+{
+    return [jeu, position, b, plan] { return chercher_en_relances(DepuisPosition<J>{J{jeu}, position}, b, plan); };
 }
