@@ -52,8 +52,13 @@ TEST_P(Position, UneDonneGagneeLeResteSurSonChemin)
         const std::uint32_t n = liste.du_jeu(k)[i];
         std::uint64_t suite = 0;
         const auto jeu = jeu_du_numero(n, &suite);
-        const Resultat deal = resoudre(k, jeu, budget(), suite);
+        Resultat deal = resoudre(k, jeu, budget(), suite);
         ASSERT_EQ(deal.issue, Issue::gagnee) << n;
+        // Played from the deal's number, whose shuffle leaves the generator where the game draws on.
+        std::vector<std::string> ligne{"seed " + std::to_string(n)};
+        for (const auto& l : deal.gain)
+            if (l.rfind("deck ", 0) != 0 && l.rfind("seed ", 0) != 0) ligne.push_back(l);
+        deal.gain = ligne;
         for (double part : {0.0, 0.3, 0.5, 0.8}) {
             int points = 0;
             const Resultat r = depuis_la_table(k, deal, part, &points);

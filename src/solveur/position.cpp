@@ -23,6 +23,8 @@ VueTable vue_table(const Table& t)
     v.compte_points = t.compte_points;
     v.choisirb = t.choisirb.visible;
     v.melangerb = t.melangerb.visible;
+    v.libelle_choisirb = t.choisirb.libelle;
+    v.libelle_melangerb = t.melangerb.libelle;
     v.largeur_carte = t.largeur_carte;
     v.hauteur_carte = t.hauteur_carte;
     return v;

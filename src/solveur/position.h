@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "solveur/relances.h"
@@ -32,7 +33,8 @@ struct VueTable {
     int choisie = 100;
     std::array<int, 11> memo_coup{};
     int compte_points = 0;
-    bool choisirb = false, melangerb = false;   // Trois tirages' buttons shown
+    bool choisirb = false, melangerb = false;   // Trois tirages' buttons shown, and their captions
+    std::string libelle_choisirb, libelle_melangerb;
     double largeur_carte = 71, hauteur_carte = 96;
 };
 VueTable vue_table(const Table& t);

@@ -231,4 +231,23 @@ Resultat resoudre_trois_tirages(const Jeu52& jeu, const Budget& budget, std::uin
     return chercher(TroisTirages{jeu, graine}, budget);
 }
 
-std::function<Resultat()> recherche_trois_tirages_depuis(const VueTable&, const Budget&, std::uint64_t) { return {}; }
+// The table of a Trois tirages in play: the piles are `tas` 0-15, bottom first; a suit's
+// foundation top is `rangement` by suit; the redeals and the pick left are the counts in the
+// buttons' captions ("... (2)"); the redeals to come draw from the generator as it stands. While a
+// picked card waits to be played (the buttons are hidden then) the position is none the solver
+// knows: the answer is unknown.
+std::function<Resultat()> recherche_trois_tirages_depuis(const VueTable& t, const Budget& b, std::uint64_t graine)
+{
+    auto compte = [](const std::string& l) { return l.size() >= 2 ? l[l.size() - 2] - '0' : 0; };
+    if (!t.melangerb) return [] { return Resultat{}; };
+    TroisTirages::Etat e;
+    for (int i = 0; i < nombre_tas; ++i) {
+        e.n[i] = static_cast<std::int8_t>(std::min(t.tas[i][52], places));
+        for (int k = 0; k < e.n[i]; ++k) e.tas[i][k] = static_cast<std::int8_t>(t.tas[i][k]);
+    }
+    for (int s = 0; s < 4; ++s) e.fondations[s] = static_cast<std::int8_t>(rang_carte(t.rangement[s]));
+    e.tirages = static_cast<std::int8_t>(std::clamp(compte(t.libelle_melangerb), 0, 2));
+    e.pioche = compte(t.libelle_choisirb) > 0;
+    e.graine = graine;
+    return [jeu = t.jeu, e, b] { return chercher(DepuisPosition<TroisTirages>{TroisTirages{jeu, 0}, e}, b); };
+}
