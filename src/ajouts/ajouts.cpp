@@ -90,6 +90,8 @@ void synchroniser_ajouts(Ajouts& a)
 
 void avant_commande(Ajouts& a, Commande c) { avant_commande_donnes(a.donnes, a.table, a.options, c); }
 
+void apres_commande(Ajouts& a) { apres_commande_donnes(a.donnes, a.table, a.options); }
+
 void jouer_donne_numero(Ajouts& a, std::uint32_t n)
 {
     if (!peut_choisir_numero(a.donnes, a.table)) return;

@@ -69,7 +69,9 @@ void synchroniser_ajouts(Ajouts& a);
 // At the end of every event (a command, a press, a double click): what the event dealt is taken
 // in (its deal number), then synchroniser_ajouts.
 void fin_evenement_ajouts(Ajouts& a);
-// Just before a command of the designed menus is carried out (a new game may take a proven number).
+// Around a command of the designed menus: just before it is carried out (a new game may take a
+// proven number), and just after.
 void avant_commande(Ajouts& a, Commande c);
+void apres_commande(Ajouts& a);
 // Deal number n of the game in play, or of the last one dealt (the number dialog's "&Ok").
 void jouer_donne_numero(Ajouts& a, std::uint32_t n);

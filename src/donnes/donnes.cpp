@@ -109,6 +109,13 @@ void avant_commande_donnes(Donnes& d, const Table& t, const FichierOptions& o, C
     d.impose_gagnable = true;
     d.rang_impose = rang;
     d.numerotation->imposer(d.numero_impose);
+    d.commande_en_cours = true;
+}
+
+void apres_commande_donnes(Donnes& d, const Table& t, FichierOptions& o)
+{
+    d.commande_en_cours = false;
+    suivre_donnes(d, t, o);
 }
 
 void suivre_donnes(Donnes& d, const Table& t, FichierOptions& o)
@@ -131,6 +138,9 @@ void suivre_donnes(Donnes& d, const Table& t, FichierOptions& o)
             }
         }
     }
+    // The window's own events (its activation when a dialog closes) come in the middle of the
+    // command that asked for the number: it holds until that command is over.
+    if (d.commande_en_cours) return;
     if (d.impose) d.numerotation->lever();
     d.impose = d.impose_gagnable = false;
     d.rang_impose = -1;
@@ -144,8 +154,9 @@ void jouer_numero(Donnes& d, Table& t, FichierOptions& o, int k, std::uint32_t n
     d.impose_gagnable = gagnable;
     d.rang_impose = -1;
     d.numerotation->imposer(n);
+    d.commande_en_cours = true;
     executer(t, commandes_jeux[k]);
-    suivre_donnes(d, t, o);
+    apres_commande_donnes(d, t, o);
 }
 
 int jeu_pour_numero(const Donnes& d, const Table& t) { return t.jeu_en_cours ? t.jeu_en_cours : d.jeu; }

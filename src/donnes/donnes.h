@@ -51,6 +51,7 @@ struct Donnes {
     std::uint32_t numero_impose = 0;
     bool impose_gagnable = false;
     std::int64_t rang_impose = -1;
+    bool commande_en_cours = false;   // the command it was handed for is still being carried out
     std::uint64_t melanges_vus = 0;
 };
 
@@ -60,6 +61,8 @@ void lire_donnes(Donnes& d, const FichierOptions& o);
 // Before a command of the designed menus: a new game of the "&Réussites" menu, outside a
 // tournament and with the check mark on, is dealt from its game's next proven number.
 void avant_commande_donnes(Donnes& d, const Table& t, const FichierOptions& o, Commande c);
+// Once that command is carried out: what it dealt is taken in.
+void apres_commande_donnes(Donnes& d, const Table& t, FichierOptions& o);
 // At the end of every event (never while one runs: the victory reshuffles the deck before its
 // animation, with the game still in play): a deal made meanwhile is recorded (and kept in the options file); a number
 // handed to a shuffle that did not come (the player kept the game in play) is dropped.

@@ -515,6 +515,7 @@ void Tapis::commander(Commande c)
 {
     avant_commande(ajouts_, c);
     executer(table_, c);
+    apres_commande(ajouts_);
     apres_evenement();
 }
 

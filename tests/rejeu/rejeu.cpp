@@ -339,6 +339,7 @@ public:
         case Mot::menu:
             avant_commande(ajouts, l.commande);
             executer(table, l.commande);
+            apres_commande(ajouts);
             break;
         case Mot::ajout:
             ajouts_joues = true;
