@@ -14,16 +14,17 @@
 
 namespace {
 
-Budget budget()
+Budget budget(std::uint64_t etats = 1000000)
 {
     Budget b;
-    b.etats = 1000000;
+    b.etats = etats;
     b.secondes = 60;
     return b;
 }
 
 // The table after the deal and the first `part` of the line's moves (0 to 1).
-Resultat depuis_la_table(int k, const Resultat& deal, double part, int* points = nullptr)
+Resultat depuis_la_table(int k, const Resultat& deal, double part, int* points = nullptr,
+                         const Budget& b = budget())
 {
     std::ostringstream trace;
     MoteurRejeu m(trace);
@@ -35,7 +36,7 @@ Resultat depuis_la_table(int k, const Resultat& deal, double part, int* points =
     for (std::size_t i = 0; i < jusqu_a; ++i) m.jouer(deal.gain[i]);
     EXPECT_EQ(m.table().jeu_en_cours, k) << trace.str();
     if (points) *points = m.table().compte_points;
-    const auto recherche = recherche_depuis_table(k, m.table(), budget(), m.generateur());
+    const auto recherche = recherche_depuis_table(k, m.table(), b, m.generateur());
     EXPECT_TRUE(recherche);
     return recherche ? recherche() : Resultat{};
 }
@@ -84,13 +85,13 @@ TEST(Position, UneDonnePerdueLeResteEtLeDepartEstLaDonne)
     for (int k : {1, 2}) {
         for (std::uint32_t n = 1; n <= 12; ++n) {
             const auto jeu = jeu_du_numero(n);
-            const Resultat deal = resoudre(k, jeu, budget(), 1);
+            const Resultat deal = resoudre(k, jeu, Budget{}, 1);
             ASSERT_NE(deal.issue, Issue::inconnue);
-            const Resultat depart = depuis_la_table(k, deal, 0);
+            const Resultat depart = depuis_la_table(k, deal, 0, nullptr, Budget{});
             EXPECT_EQ(depart.issue, deal.issue) << k << " " << n;
             EXPECT_EQ(depart.etats, deal.etats) << k << " " << n;
             if (deal.issue == Issue::perdue) {
-                EXPECT_EQ(depuis_la_table(k, deal, 0.5).issue, Issue::perdue) << k << " " << n;
+                EXPECT_EQ(depuis_la_table(k, deal, 0.5, nullptr, Budget{}).issue, Issue::perdue) << k << " " << n;
             }
         }
     }

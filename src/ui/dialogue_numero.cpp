@@ -14,7 +14,7 @@ DialogueNumero::DialogueNumero(QWidget* fenetre, const std::string& jeu, std::ui
     setObjectName("numero");
     setWindowTitle(QString::fromUtf8("Donne numéro"));
 
-    etiquette_ = new QLabel(QString::fromUtf8("%1 : numéro de la donne à jouer (0 à 4294967295):")
+    etiquette_ = new QLabel(QString::fromUtf8("%1, numéro de la donne à jouer (0 à 4294967295):")
                                 .arg(QString::fromStdString(jeu)),
                             client());
     etiquette_->setObjectName("Etiquette1");

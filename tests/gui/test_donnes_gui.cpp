@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <memory>
 #include <string>
 
 #include "donnes/numeros.h"
@@ -91,6 +92,22 @@ TEST(DonnesALaSouris, EncoreGagnerChercheSansBloquerEtNeChangeRien)
     EXPECT_EQ(t.compte_points, points);
     EXPECT_TRUE(f.tapis->action(Ajout::encore)->isEnabled());
     EXPECT_EQ(f.tapis->etat()->text().indexOf(QString::fromUtf8("Recherche en cours")), -1);
+
+    // A press on the stock while it searches: the answer, about a table gone, is not given.
+    f.tapis->action(Ajout::encore)->trigger();
+    const Image& pioche = t.dos[0];
+    f.tapis->appui(QPointF(pioche.left + 10, pioche.top + 10), Qt::LeftButton);
+    EXPECT_NE(t.compte_points, points);
+    auto message = std::make_shared<bool>(false);
+    quand_modal([message](QWidget* w) {
+        if (auto* m = qobject_cast<DialogueMessage*>(w)) {
+            *message = true;
+            m->bouton_ok()->click();
+        }
+    });
+    EXPECT_TRUE(FenetreDeTest::attendre([&] { return f.tapis->action(Ajout::encore)->isEnabled(); }, 10000));
+    FenetreDeTest::attendre([] { return false; }, 300);
+    EXPECT_FALSE(*message);
 }
 
 }  // namespace
