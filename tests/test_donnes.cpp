@@ -103,6 +103,7 @@ TEST(Donnes, NumerosTapes)
 // The platform of a window, as far as numbers go: a fresh number for each deal nobody named.
 struct PlateformeNumeros : PlateformeAjouts {
     Numerotation* numerotation() override { return &numeros; }
+    void statistiques(SuiviStatistiques&) override {}
     Numerotation numeros;
 };
 struct FakeNumerotee : FakePlateforme {

@@ -297,10 +297,7 @@ TEST_F(DossierOrdinaire, UnFichierIllisibleNEstJamaisRemplace) {
     const std::string vu = en_joueur([&] {
         FakePlateforme p;
         Table t(p);
-        p.table = &t;
-        p.fichiers.insert(prog + "/Solvane.hlp");
-        p.nom_bienvenue = "Anne";
-        creer_tapis(t, prog, conf);
+        preparer_table(p, t, prog, false, conf);
         std::ostringstream o;
         for (const BoiteVue& b : p.boites)
             o << "boite " << (b.icone == Icone::avertissement ? "avertissement" : "stop") << " | " << b.titre
@@ -369,22 +366,39 @@ TEST_F(DossierReglages, UnLienEcritDansSaCible) {
     EXPECT_EQ(lire(racine / "ailleurs" / "reel.ini"), attendu);
     EXPECT_EQ(noms_dans(racine / "ailleurs"), std::vector<std::string>{"reel.ini"});
     EXPECT_EQ(noms_dans(programme), std::vector<std::string>{"Solvane.ini"});
-
-    // A link to a file not made yet: the file is made where the link points.
-    fs::remove(racine / "ailleurs" / "reel.ini");
-    EXPECT_EQ(ouvrir().lire_reglages().lancements, 1);
-    EXPECT_TRUE(fs::is_symlink(fichier()));
-    EXPECT_EQ(lire(racine / "ailleurs" / "reel.ini"), coder_reglages(reglages_par_defaut()));
 }
 
-TEST_F(DossierReglages, UnRepertoireSolvaneIniRenvoieALaConfiguration) {
-    fs::create_directory(fichier());
-    FichierReglages f = ouvrir();
-    EXPECT_EQ(f.chemin(), (configuration / "Solvane.ini").string());
-    EXPECT_EQ(f.lire_reglages().lancements, 1);
-    EXPECT_EQ(ouvrir().lire_reglages().lancements, 2);   // kept from one start to the next
-    EXPECT_TRUE(fs::is_directory(fichier()));
-    EXPECT_TRUE(fs::is_empty(fichier()));
+// An installed program, whoever runs it: the file is in the configuration directory only, even
+// when the data directory could be written (root). The data directory's Solvane.ini, a packager's
+// or an administrator's, is the first start's defaults, read and never written; the next starts
+// go on from the configuration's.
+TEST_F(DossierOrdinaire, InstalleLeFichierEstDansLaConfigurationSeulement) {
+    const Octets marie = reglages_de_marie();
+    const std::string prog = programme.string(), conf = configuration.string();
+    const auto demarrer = [&] {
+        FichierReglages f(prog, conf, PlaceReglages::configuration);
+        const Reglages r = f.lire_reglages();
+        return f.chemin() + " | " + resume(r) + " | " + f.fichier_illisible();
+    };
+    const std::string configure = (configuration / "Solvane.ini").string() + " | ";
+
+    // Root, whom nothing stops from writing in the data directory.
+    EXPECT_EQ(demarrer(), configure + "joueur '' lancements 1 meilleur 320 | ");
+    EXPECT_TRUE(noms_dans(programme).empty());
+    fs::remove_all(racine / "config");
+    ecrire(fichier(), marie);
+    EXPECT_EQ(demarrer(), configure + "joueur 'Marie' lancements 8 meilleur 400 | ");
+    EXPECT_EQ(demarrer(), configure + "joueur 'Marie' lancements 9 meilleur 400 | ");
+    EXPECT_EQ(lire(fichier()), marie);
+    EXPECT_EQ(noms_dans(programme), std::vector<std::string>{"Solvane.ini"});
+
+    // A player for whom the packager's file cannot be read starts from the program's own defaults,
+    // and what they do is kept.
+    fs::remove_all(racine / "config");
+    fs::permissions(fichier(), fs::perms::none);
+    EXPECT_EQ(en_joueur(demarrer), configure + "joueur '' lancements 1 meilleur 320 | ");
+    EXPECT_EQ(en_joueur(demarrer), configure + "joueur '' lancements 2 meilleur 320 | ");
+    EXPECT_EQ(lire(fichier()), marie);
 }
 
 }  // namespace

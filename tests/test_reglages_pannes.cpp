@@ -377,11 +377,7 @@ TEST_F(NullePartOuEcrire, LaTableJoueAvecLesReglagesDuFichier)
     const std::string vu = en_joueur([&] {
         FakePlateforme p;
         Table t(p);
-        p.table = &t;
-        p.fichiers.insert(prog + "/Solvane.hlp");
-        p.nom_bienvenue = "Marie";
-        creer_tapis(t, prog, conf);
-        activer_tapis(t);
+        preparer_table(p, t, prog, true, conf, "Marie");
         executer(t, Commande::sons);
         executer(t, Commande::meilleurs);
         std::ostringstream o;
@@ -427,25 +423,51 @@ TEST_F(DossierEnMemoire, UnLienALaPlaceDuTemporaireNEstPasSuivi)
 
 // ---------------------------------------------------------------- not a file
 
-// A Solvane.ini that is a pipe (to open it for reading would wait for a writer forever) or a link
-// to /dev/zero (which never ends): its place is not used, and the start does not wait on it.
-TEST_F(DossierEnMemoire, UnTubeOuUnPeripheriqueNArretePasLeDemarrage)
+// A Solvane.ini that is not a file: a directory, a pipe (to open it for reading would wait for a
+// writer forever), a link to a device that never ends, a link to nothing, a loop of links. The
+// start does not wait on it, says once that this run plays with the defaults and keeps nothing,
+// and leaves the entry as it was; nothing is written beside it nor in the configuration.
+TEST_F(DossierEnMemoire, UnSolvaneIniQuiNEstPasUnFichierEstNommeEtLaisse)
 {
-    for (const bool tube : {true, false}) {
+    enum Genre { repertoire, tube, peripherique, lien_vers_rien, boucle };
+    const std::pair<Genre, fs::file_type> cas[] = {
+        {repertoire, fs::file_type::directory}, {tube, fs::file_type::fifo}, {peripherique, fs::file_type::symlink},
+        {lien_vers_rien, fs::file_type::symlink}, {boucle, fs::file_type::symlink}};
+    for (const auto& [genre, type] : cas) {
         fs::remove_all(racine / "config");
-        fs::remove(fichier());
-        if (tube)
-            ASSERT_EQ(::mkfifo(fichier().c_str(), 0666), 0);
-        else
-            fs::create_symlink("/dev/zero", fichier());
+        fs::remove_all(programme);
+        fs::create_directory(programme);
+        switch (genre) {
+        case repertoire: fs::create_directory(fichier()); break;
+        case tube: ASSERT_EQ(::mkfifo(fichier().c_str(), 0666), 0); break;
+        case peripherique: fs::create_symlink("/dev/zero", fichier()); break;
+        case lien_vers_rien: fs::create_symlink(racine / "ailleurs" / "Solvane.ini", fichier()); break;
+        case boucle: fs::create_symlink("Solvane.ini", fichier()); break;
+        }
+        const std::string prog = programme.string(), conf = configuration.string();
         OptionsEnfant options;
         options.secondes = 5;
         const std::string vu = dans_un_enfant([&] {
-            FichierReglages f = ouvrir();
-            return f.chemin() + " | " + resume(f.lire_reglages());
+            FakePlateforme p;
+            Table t(p);
+            preparer_table(p, t, prog, true, conf);
+            executer(t, Commande::sons);
+            std::ostringstream o;
+            for (const BoiteVue& b : p.boites) o << b.texte << " | ";
+            o << resume(t.reglages) << " ecrit " << t.fichier_reglages->ecrire_reglages(t.reglages);
+            return o.str();
         }, options);
-        EXPECT_EQ(vu, (configuration / "Solvane.ini").string() + " | '' 1 320") << tube;
-        EXPECT_EQ(lire(configuration / "Solvane.ini"), coder_reglages(reglages_par_defaut())) << tube;
+        EXPECT_EQ(vu, "Le fichier " + fichier().string() +
+                          " n'a pas pu être lu. Solvane 1.0 utilisera les réglages par défaut, qui ne seront pas "
+                          "enregistrés. | 'Anne' 1 320 ecrit 0")
+            << genre;
+        EXPECT_EQ(fs::symlink_status(fichier()).type(), type) << genre;
+        EXPECT_EQ(liste(noms_dans(programme)), "Solvane.ini") << genre;
+        if (genre == repertoire) {
+            EXPECT_TRUE(fs::is_empty(fichier()));
+        }
+        EXPECT_FALSE(fs::exists(racine / "ailleurs")) << genre;
+        EXPECT_FALSE(fs::exists(configuration)) << genre;
     }
 }
 

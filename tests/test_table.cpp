@@ -114,30 +114,32 @@ TEST_F(Dispatch, CarteDosEtTableParJeu)
         int jeu;
         std::vector<Appel> attendu;
     };
-    // In each game: left on card 7, double click on it, left on dos 0, left on dos 3, right on dos 3,
-    // middle on dos 0, right on the bare table, the menu hint and undo.
+    // In each game: left on card 7, double click on it (a second press where the game has no
+    // double click), left on dos 0 then a double click there (a second press in every game), left
+    // on dos 3, right on dos 3, middle on dos 0, right on the bare table, the menu hint and undo.
     const std::vector<Cas> cas = {
-        {1, {{"clic", 7, 1, 0}, {"clic", 0, 1, 1}, {"clic", 3, 1, 1}, {"clic", 3, 2, 1}, {"clic", 0, 4, 1},
-             {"conseil", 0, 0, 0}, {"conseil", 0, 0, 0}, {"annuler", 0, 0, 0}}},
-        {2, {{"clic", 7, 1, 0}, {"clic", 0, 1, 2}, {"clic", 3, 1, 2}, {"clic", 3, 2, 2}, {"clic", 0, 4, 2},
-             {"conseil", 0, 0, 0}, {"conseil", 0, 0, 0}, {"annuler", 0, 0, 0}}},
-        {3, {{"clic", 7, 1, 0}, {"double", 7, 0, 0}, {"clic", 0, 1, 1}, {"clic", 3, 2, 1}, {"clic", 0, 4, 1},
-             {"conseil", 0, 0, 0}, {"conseil", 0, 0, 0}, {"annuler", 0, 0, 0}}},
-        {4, {{"clic", 7, 1, 0}, {"double", 7, 0, 0}, {"clic", 0, 1, 1}, {"clic", 3, 2, 1}, {"clic", 0, 4, 1},
-             {"conseil", 0, 0, 0}, {"conseil", 0, 0, 0}, {"annuler", 0, 0, 0}}},
-        {5, {{"clic", 7, 1, 0}, {"double", 7, 0, 0}, {"clic", 0, 1, 1}, {"clic", 3, 1, 1}, {"clic", 3, 2, 1},
+        {1, {{"clic", 7, 1, 0}, {"clic", 7, 1, 0}, {"clic", 0, 1, 1}, {"clic", 0, 1, 1}, {"clic", 3, 1, 1},
+             {"clic", 3, 2, 1}, {"clic", 0, 4, 1}, {"conseil", 0, 0, 0}, {"conseil", 0, 0, 0}, {"annuler", 0, 0, 0}}},
+        {2, {{"clic", 7, 1, 0}, {"clic", 7, 1, 0}, {"clic", 0, 1, 2}, {"clic", 0, 1, 2}, {"clic", 3, 1, 2},
+             {"clic", 3, 2, 2}, {"clic", 0, 4, 2}, {"conseil", 0, 0, 0}, {"conseil", 0, 0, 0}, {"annuler", 0, 0, 0}}},
+        {3, {{"clic", 7, 1, 0}, {"double", 7, 0, 0}, {"clic", 0, 1, 1}, {"clic", 0, 1, 1}, {"clic", 3, 2, 1},
              {"clic", 0, 4, 1}, {"conseil", 0, 0, 0}, {"conseil", 0, 0, 0}, {"annuler", 0, 0, 0}}},
-        {6, {{"clic", 7, 1, 0}, {"clic", 0, 1, 1}, {"clic", 3, 1, 1}, {"clic", 3, 2, 1}, {"clic", 0, 4, 1},
-             {"conseil", 0, 0, 0}, {"conseil", 0, 0, 0}, {"annuler", 0, 0, 0}}},
+        {4, {{"clic", 7, 1, 0}, {"double", 7, 0, 0}, {"clic", 0, 1, 1}, {"clic", 0, 1, 1}, {"clic", 3, 2, 1},
+             {"clic", 0, 4, 1}, {"conseil", 0, 0, 0}, {"conseil", 0, 0, 0}, {"annuler", 0, 0, 0}}},
+        {5, {{"clic", 7, 1, 0}, {"double", 7, 0, 0}, {"clic", 0, 1, 1}, {"clic", 0, 1, 1}, {"clic", 3, 1, 1},
+             {"clic", 3, 2, 1}, {"clic", 0, 4, 1}, {"conseil", 0, 0, 0}, {"conseil", 0, 0, 0}, {"annuler", 0, 0, 0}}},
+        {6, {{"clic", 7, 1, 0}, {"clic", 7, 1, 0}, {"clic", 0, 1, 1}, {"clic", 0, 1, 1}, {"clic", 3, 1, 1},
+             {"clic", 3, 2, 1}, {"clic", 0, 4, 1}, {"conseil", 0, 0, 0}, {"conseil", 0, 0, 0}, {"annuler", 0, 0, 0}}},
         {7, {{"clic", 7, 1, 0}, {"double", 7, 0, 0}, {"conseil", 0, 0, 0}, {"annuler", 0, 0, 0}}},
-        {8, {{"clic", 7, 1, 0}, {"double", 7, 0, 0}, {"clic", 0, 1, 1}, {"clic", 3, 1, 1}, {"clic", 3, 2, 1},
-             {"clic", 0, 4, 1}, {"conseil", 0, 0, 0}, {"annuler", 0, 0, 0}}},
+        {8, {{"clic", 7, 1, 0}, {"double", 7, 0, 0}, {"clic", 0, 1, 1}, {"clic", 0, 1, 1}, {"clic", 3, 1, 1},
+             {"clic", 3, 2, 1}, {"clic", 0, 4, 1}, {"conseil", 0, 0, 0}, {"annuler", 0, 0, 0}}},
     };
     for (const auto& c : cas) {
         en_jeu(c.jeu);
         appuyer(t, 210, 210, bouton_gauche);
-        double_cliquer(t, 210, 210);   // never a second card call
+        double_cliquer(t, 210, 210);
         appuyer(t, 20, 20, bouton_gauche);
+        double_cliquer(t, 20, 20);
         appuyer(t, 310, 20, bouton_gauche);
         appuyer(t, 310, 20, bouton_droit);
         appuyer(t, 20, 20, bouton_milieu);
@@ -223,9 +225,10 @@ TEST_F(Dispatch, OriginesDesCasesLibresParJeu)
         t.libre[c.libre].deplacer(200, 200);
         en_jeu(c.jeu);
         appuyer(t, 235, 240, bouton_gauche);
+        double_cliquer(t, 235, 240);   // the second of two fast clicks there: a press too
         t.libre[c.libre].deplacer(-1000, -1000);
         const std::vector<Appel> attendu =
-            c.origine < 0 ? std::vector<Appel>{} : std::vector<Appel>{{"clic", c.libre, 1, c.origine}};
+            c.origine < 0 ? std::vector<Appel>{} : std::vector<Appel>(2, {"clic", c.libre, 1, c.origine});
         EXPECT_EQ(appels, attendu) << "jeu " << c.jeu << " libre " << c.libre;
     }
 }

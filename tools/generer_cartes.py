@@ -109,7 +109,9 @@ ROT180 = "rotate(180 %s %s)" % (f(CX), f(CY))
 
 def svg_document(body, defs="", size=(W, H)):
     w, h = size
+    # The art is the program's, under its licence.
     head = ('<?xml version="1.0" encoding="UTF-8"?>\n'
+            '<!-- SPDX-License-Identifier: GPL-3.0-or-later -->\n'
             '<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" '
             'width="%d" height="%d" viewBox="0 0 %d %d">\n' % (w, h, w, h))
     if defs:

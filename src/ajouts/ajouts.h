@@ -16,6 +16,7 @@
 #include "core/commandes.h"
 #include "donnes/donnes.h"
 #include "donnes/encore.h"
+#include "statistiques/suivi.h"
 
 class Table;
 
@@ -27,14 +28,18 @@ public:
     virtual Numerotation* numerotation() { return nullptr; }
     // "Donne numéro...": the number typed, the dialog opening on `actuel`; false for "&Annuler".
     virtual bool demander_numero(std::uint32_t /*actuel*/, std::uint32_t& /*numero*/) { return false; }
-    // Where the program's data files are (the proven deal numbers, gagnables.txt); "" for none.
-    virtual std::string repertoire_donnees() { return ""; }
+    // Where the program's own files are (the proven deal numbers, gagnables.txt, beside the help
+    // file); "" for none.
+    virtual std::string repertoire_programme() { return ""; }
     // "Puis-je encore gagner ?": runs `travail` away from the window's thread and then `fin` with
     // its answer on it; the window stays responsive meanwhile. By default both at once.
     virtual void chercher_en_fond(std::function<Resultat()> travail, std::function<void(const Resultat&)> fin)
     {
         fin(travail());
     }
+    // "Stat&istiques...": the record's dialog, modal; its "&Remettre à zéro" asks first, then
+    // calls s.remettre_a_zero().
+    virtual void statistiques(SuiviStatistiques& s) = 0;
 };
 
 struct Ajouts {
@@ -54,14 +59,19 @@ struct Ajouts {
     Donnes donnes;
     // "Puis-je encore gagner ?" (src/donnes).
     Encore encore;
+    // The games counted as they are played ("Stat&istiques...").
+    SuiviStatistiques statistiques;
 
     bool actif(Ajout a) const { return menu[static_cast<int>(a)].actif; }
     bool coche(Ajout a) const { return menu[static_cast<int>(a)].coche; }
 };
 
 // With the table, once creer_tapis has made it: the options read from the configuration
-// directory ("" for none) and the check marks set from them.
-void creer_ajouts(Ajouts& a, const std::string& repertoire_configuration);
+// directory ("" for none) and the check marks set from them; the statistics read from the data
+// directory ("" keeps them in memory). When the table stands on a PlateformeObservee, the added
+// features watch its shuffles and dialogs through it.
+void creer_ajouts(Ajouts& a, const std::string& repertoire_configuration,
+                  const std::string& repertoire_donnees = "");
 // An added command chosen; nothing when it, or its menu, is disabled.
 void executer_ajout(Ajouts& a, Ajout c);
 // The added items' states brought in line with the table (at every repaint too).
@@ -75,3 +85,5 @@ void avant_commande(Ajouts& a, Commande c);
 void apres_commande(Ajouts& a);
 // Deal number n of the game in play, or of the last one dealt (the number dialog's "&Ok").
 void jouer_donne_numero(Ajouts& a, std::uint32_t n);
+// The program quits (by its menu, its window closed or a signal): the game in play ends there.
+void quitter_ajouts(Ajouts& a);

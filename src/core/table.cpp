@@ -31,9 +31,10 @@ Table::Table(Plateforme& p) : plateforme(p)
     melangerb.table_ = this;
     melangerb.genre_ = Genre::melangerb;
     melangerb.libelle = "&Tirage (2)";
+    // Their designed size, 1335 x 315 twips.
     for (auto* b : {&choisirb, &melangerb}) {
-        b->largeur = 97;
-        b->hauteur = 25;
+        b->largeur = 89;
+        b->hauteur = 21;
     }
     for (const auto& d : descriptions_commandes()) {
         menu[static_cast<int>(d.commande)].actif = d.actif_au_depart;

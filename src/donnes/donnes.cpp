@@ -131,6 +131,7 @@ void suivre_donnes(Donnes& d, const Table& t, FichierOptions& o)
             d.numerotee = d.numerotation->numerote();
             d.numero = d.numerotation->numero();
             d.gagnable = d.impose && d.impose_gagnable && d.numerotee && d.numero == d.numero_impose;
+            ++d.donnes_prises;
             if (d.numerotee) {
                 o.changer("donnes.derniere",
                           std::to_string(d.jeu) + " " + std::to_string(d.numero) + (d.gagnable ? " 1" : " 0"));

@@ -45,6 +45,7 @@ struct Donnes {
     bool numerotee = false;
     std::uint32_t numero = 0;
     bool gagnable = false;
+    std::uint64_t donnes_prises = 0;   // deals taken in so far
 
     // A number handed to the coming shuffle, and where in its game's list it was taken.
     bool impose = false;

@@ -55,7 +55,8 @@ bool table_en_jeu(const Table& t) { return t.jeu_en_cours != 0 && !t.timer1_acti
 
 }  // namespace
 
-void creer_tapis(Table& t, const std::string& repertoire_programme, const std::string& repertoire_configuration)
+void creer_tapis(Table& t, const std::string& repertoire_programme, const std::string& repertoire_configuration,
+                 PlaceReglages place)
 {
     t.routines = routines_jeu;
     t.plateforme.pointeur_occupe(true);
@@ -64,7 +65,7 @@ void creer_tapis(Table& t, const std::string& repertoire_programme, const std::s
     t.mesurer_images();
     t.premiere_activation = true;
     chercher_aide(t, repertoire_programme);
-    auto fichier = std::make_unique<FichierReglages>(repertoire_programme, repertoire_configuration);
+    auto fichier = std::make_unique<FichierReglages>(repertoire_programme, repertoire_configuration, place);
     t.reglages = fichier->lire_reglages();
     const std::string illisible = fichier->fichier_illisible();
     t.fichier_reglages = std::move(fichier);
@@ -187,5 +188,10 @@ void double_cliquer(Table& t, double x, double y)
     if (!table_en_jeu(t)) return;
     const Cible c = t.cible_en(x, y);
     const RoutinesJeu& r = t.routines(t.jeu_en_cours);
-    if (c.genre == Genre::carte && r.double_clic) r.double_clic(t, c.index);
+    // Only a card of a game with a double-click routine gives the double click a meaning; anywhere
+    // else its second press is a press, so that a player clicking fast has every click counted.
+    if (c.genre == Genre::carte && r.double_clic)
+        r.double_clic(t, c.index);
+    else
+        appuyer_sur(t, c, bouton_gauche, x, y);
 }

@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "settings/fichier_atomique.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -159,37 +161,13 @@ pid_t numero_temporaire(const std::string& nom) {
     return static_cast<pid_t>(numero);
 }
 
-bool ecrire_tout(int fd, const std::uint8_t* p, std::size_t n) {
-    while (n > 0) {
-        const ssize_t ecrits = ::write(fd, p, n);
-        if (ecrits < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += ecrits;
-        n -= static_cast<std::size_t>(ecrits);
-    }
-    return true;
-}
 
-// Makes our temporary file new, never opening what already lies under its name: whoever may write
-// in the directory could have put a link there to a file of theirs, or of the player's, which
-// would then be written over. What is found there is removed (a link itself, not what it points
-// to) and the file made again; -1 if that fails too.
-int creer_temporaire(const std::string& chemin, mode_t mode) {
-    for (int essai = 0; essai < 2; ++essai) {
-        const int fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-        if (fd >= 0 || errno != EEXIST) return fd;
-        if (::unlink(chemin.c_str()) != 0 && errno != ENOENT) return -1;
-    }
-    return -1;
-}
 
 // Whether a file can be created in the directory: a temporary one is made and removed at once.
 bool peut_creer(const std::string& repertoire) {
     if (repertoire.empty()) return false;
     const std::string essai = (fs::path(repertoire) / nom_temporaire(::getpid())).string();
-    const int fd = creer_temporaire(essai, 0600);
+    const int fd = creer_fichier_neuf(essai, 0600);
     if (fd < 0) return false;
     ::close(fd);
     ::unlink(essai.c_str());
@@ -210,30 +188,12 @@ bool fichier_present(const std::string& chemin) {
     return ::stat(chemin.c_str(), &etat) == 0 && S_ISREG(etat.st_mode);
 }
 
-enum class Lecture { absent, lue, illisible };
-
-// Reads at most `maximum` bytes of the file. Only a file that does not exist is absent: any other
-// failure (no right to read it, an error of the disk, something else than a regular file) leaves
-// it unread, and it must then not be replaced.
+// Reads at most `maximum` bytes of the file.
 Lecture lire_fichier(const std::string& chemin, std::size_t maximum, std::vector<std::uint8_t>& octets) {
-    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) return errno == ENOENT ? Lecture::absent : Lecture::illisible;
-    struct stat etat;
-    bool bon = ::fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode);
-    octets.assign(maximum, 0);
-    std::size_t lus = 0;
-    while (bon && lus < maximum) {
-        const ssize_t n = ::read(fd, octets.data() + lus, maximum - lus);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            bon = n == 0;
-            break;
-        }
-        lus += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    octets.resize(lus);
-    return bon ? Lecture::lue : Lecture::illisible;
+    std::string contenu;
+    const Lecture l = lire_debut_fichier(chemin, maximum, contenu);
+    octets.assign(contenu.begin(), contenu.end());
+    return l;
 }
 
 // The file a path leads to once its links are followed, as the system follows them; false for a
@@ -251,13 +211,6 @@ bool suivre_liens(fs::path& chemin) {
     return false;
 }
 
-// Flushes the directory itself so that a rename survives a power cut.
-void synchroniser_repertoire(const std::string& repertoire) {
-    const int fd = ::open(repertoire.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
 
 }  // namespace
 
@@ -319,13 +272,17 @@ std::string depuis_windows_1252(const std::string& octets) {
 
 // ---------------------------------------------------------------- the file
 
-FichierReglages::FichierReglages(std::string repertoire_programme, std::string repertoire_configuration) {
-    if (choisir(repertoire_programme)) return;
+FichierReglages::FichierReglages(std::string repertoire_programme, std::string repertoire_configuration,
+                                 PlaceReglages place) {
+    if (place == PlaceReglages::programme && choisir(repertoire_programme)) return;
     if (!repertoire_configuration.empty()) {
         std::error_code ec;
         fs::create_directories(repertoire_configuration, ec);
         if (choisir(repertoire_configuration)) {
             if (!repertoire_programme.empty()) depart_ = (fs::path(repertoire_programme) / nom_fichier).string();
+            // An installed program's defaults that cannot be read are no settings of the player's:
+            // the start goes on from the program's own defaults, and keeps what the player does.
+            depart_facultatif_ = place == PlaceReglages::configuration;
             return;
         }
     }
@@ -344,14 +301,29 @@ FichierReglages::FichierReglages(std::string repertoire_programme, std::string r
 }
 
 // The directory can keep the file: its Solvane.ini is a regular file or not made yet (after its
-// links), and a file can be created beside it for the atomic writes.
+// links), and a file can be created beside it for the atomic writes. A Solvane.ini there that is
+// not a file (after its links: a directory, a pipe, a device, a link to nothing or a loop of links)
+// takes the place too, to be left alone and named at start.
 bool FichierReglages::choisir(const std::string& repertoire) {
     if (repertoire.empty()) return false;
     const fs::path chemin = fs::path(repertoire) / nom_fichier;
-    fs::path cible = chemin;
-    if (!suivre_liens(cible)) return false;
     struct stat etat;
-    if (::stat(cible.c_str(), &etat) == 0 ? !S_ISREG(etat.st_mode) : errno != ENOENT) return false;
+    const bool present = ::lstat(chemin.c_str(), &etat) == 0;
+    fs::path cible = chemin;
+    bool fichier = suivre_liens(cible);
+    if (fichier && ::stat(cible.c_str(), &etat) == 0) {
+        fichier = S_ISREG(etat.st_mode);
+    } else if (fichier) {
+        if (errno != ENOENT) return false;
+        fichier = cible == chemin;   // not made yet, unless a link leads there
+    }
+    if (present && !fichier) {
+        repertoire_ = repertoire;
+        chemin_ = cible_ = chemin.string();
+        pas_un_fichier_ = true;
+        return true;
+    }
+    if (!fichier) return false;
     const std::string dossier = cible.parent_path().string();
     if (!peut_creer(dossier)) return false;
     repertoire_ = dossier;
@@ -381,6 +353,10 @@ void FichierReglages::effacer_temporaires_abandonnes() const {
 Reglages FichierReglages::lire_reglages() {
     Reglages r = reglages_par_defaut();
     if (chemin_.empty() && depart_.empty()) return r;
+    if (pas_un_fichier_) {
+        illisible_ = chemin_;
+        return r;
+    }
     try {
         if (!chemin_.empty()) effacer_temporaires_abandonnes();
         // One byte more than the record tells a longer file from a right one.
@@ -391,6 +367,7 @@ Reglages FichierReglages::lire_reglages() {
             // A first start here, or no place to write: the file kept elsewhere is the one read.
             lu = &depart_;
             lecture = lire_fichier(depart_, taille_reglages + 1, octets);
+            if (lecture == Lecture::illisible && depart_facultatif_) lecture = Lecture::absent;
         }
         if (lecture == Lecture::illisible) {
             // The player's file stays as it is; this run keeps its settings in memory.
@@ -418,21 +395,8 @@ bool FichierReglages::ecrire_reglages(const Reglages& r) {
     try {
         const std::vector<std::uint8_t> octets = coder_reglages(r);
         const std::string temporaire = (fs::path(repertoire_) / nom_temporaire(::getpid())).string();
-        const int fd = creer_temporaire(temporaire, 0644);
-        if (fd < 0) return false;
-        bool bon = ecrire_tout(fd, octets.data(), octets.size());
-        bon = bon && ::fsync(fd) == 0;
-        bon = (::close(fd) == 0) && bon;
-        if (!bon) {
-            ::unlink(temporaire.c_str());
+        if (!remplacer_fichier(cible_, std::string(octets.begin(), octets.end()), temporaire, avant_renommage))
             return false;
-        }
-        if (avant_renommage && !avant_renommage()) return false;   // as if killed here
-        if (::rename(temporaire.c_str(), cible_.c_str()) != 0) {
-            ::unlink(temporaire.c_str());
-            return false;
-        }
-        synchroniser_repertoire(repertoire_);
         return true;
     } catch (...) {
         return false;

@@ -39,24 +39,37 @@ std::string vers_windows_1252(const std::string& utf8);
 // control characters of the same code point, so that any file reads and writes back unchanged.
 std::string depuis_windows_1252(const std::string& octets);
 
+// Which directory keeps the file. A program run from its built tree keeps it beside itself, as it
+// always has; an installed program never writes under its installation, whoever runs it (root may
+// write there, but the file would then outlive the package and carry one user's name and scores
+// over to every other user's first start).
+enum class PlaceReglages {
+    programme,       // the program's directory if a file can be created in it, else the configuration
+    configuration,   // the configuration directory only; the program's Solvane.ini is only read
+};
+
 // Where the file lives and how it is read and written.
 class FichierReglages : public DepotReglages {
 public:
-    // repertoire_programme: the program's directory; repertoire_configuration: the user's
-    // configuration directory for Solvane (e.g. ~/.config/Solvane), used only when the program's
-    // directory cannot hold the file (an installed program). The place is chosen here: the program's
-    // directory if a file can be created in it, otherwise the configuration directory (created if
-    // needed), otherwise none, and then the settings live in memory only, read from the
-    // configuration directory's Solvane.ini when there is one, else from the program directory's.
-    // A Solvane.ini that is a link is written through to its target, whose directory must then take
-    // new files; one that is not a regular file (a directory, say) makes its place unusable.
-    FichierReglages(std::string repertoire_programme, std::string repertoire_configuration);
+    // repertoire_programme: the program's directory (installed: its data directory);
+    // repertoire_configuration: the user's configuration directory for Solvane (e.g.
+    // ~/.config/Solvane), created if needed. The place is chosen here as `place` says; when the
+    // one it names cannot take the file there is none, and the settings live in memory only, read
+    // from the configuration directory's Solvane.ini when there is one, else from the program
+    // directory's. When the configuration directory is used, its first start begins from the
+    // program directory's Solvane.ini (for an installed program, defaults a packager or an
+    // administrator put there), which is never written.
+    // A Solvane.ini that is a link to a file is written through to it, whose directory must then
+    // take new files. One that is not a file (a directory, a pipe, a device, a dangling link) is
+    // left as it is: the place is used but nothing is written, as for a file that cannot be read.
+    FichierReglages(std::string repertoire_programme, std::string repertoire_configuration,
+                    PlaceReglages place = PlaceReglages::programme);
 
     // Reads the file (or the defaults when it is missing or not exactly 196 bytes), raises
     // lancements, writes the file back (over a wrong one). In the configuration directory a first
     // start begins from the program directory's Solvane.ini when there is one. A file that exists but
-    // cannot be read gives the defaults and is never replaced: nothing is written for the rest of
-    // the run, and fichier_illisible() names it. Never throws, never fails the start.
+    // cannot be read, or is not a file, gives the defaults and is never replaced: nothing is written
+    // for the rest of the run, and fichier_illisible() names it. Never throws, never fails the start.
     Reglages lire_reglages();
     // Writes the whole record, atomically: a temporary file beside it (made new, never one found
     // under its name), flushed, then renamed over it. A failure (unwritable directory, full disk)
@@ -80,4 +93,6 @@ private:
     std::string cible_;        // the file written: chemin_, or the file its links lead to
     std::string depart_;       // read when the place has no file of its own, or when there is no place
     std::string illisible_;
+    bool pas_un_fichier_ = false;   // chemin_ is there but is not a file to read
+    bool depart_facultatif_ = false;   // depart_ is a packager's defaults: passed over if unreadable
 };

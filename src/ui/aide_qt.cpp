@@ -12,11 +12,13 @@
 #include <QHelpSearchResultWidget>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTranslator>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -30,6 +32,24 @@ QPointer<FenetreAide> visionneuse;
 // The first page of the contents, inside the help file's virtual folder.
 const char* const page_sommaire = "aide/pages/index.html";
 }  // namespace
+
+bool traduire_qt()
+{
+    static bool aide = false;
+    static bool fait = false;
+    if (fait || !QCoreApplication::instance()) return aide;
+    fait = true;
+    const QString dossier = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const QString& nom : {QStringLiteral("qtbase_fr"), QStringLiteral("qt_help_fr")}) {
+        auto* t = new QTranslator(QCoreApplication::instance());
+        if (t->load(nom, dossier) && QCoreApplication::installTranslator(t)) {
+            if (nom == QLatin1String("qt_help_fr")) aide = true;
+        } else {
+            delete t;
+        }
+    }
+    return aide;
+}
 
 NavigateurAide::NavigateurAide(QHelpEngine* moteur, QWidget* parent) : QTextBrowser(parent), moteur_(moteur)
 {

@@ -67,3 +67,9 @@ FenetreAide* fenetre_aide();
 // Whether the viewer can show this help file: a regular file holding a Qt help file whose pages
 // all read back, the first page of the contents among them.
 bool aide_lisible_qt(const QString& fichier);
+
+// Qt's own words in French: the help viewer's search (its labels, buttons and count of pages
+// found) and the standard menus and buttons, from the translations installed with Qt. Called once
+// the application exists; where they are not installed, those words stay as Qt has them. Returns
+// whether the help viewer's were found.
+bool traduire_qt();

@@ -9,7 +9,9 @@
 
 #include <future>
 
+#include "ui/aide_qt.h"
 #include "ui/images_cartes.h"
+#include "ui/signaux.h"
 #include "ui/tapis.h"
 
 namespace {
@@ -24,7 +26,7 @@ QString repertoire_du_programme()
 // Where the card art and the help file are: beside the program in the built tree, in
 // <prefix>/share/solvane once installed (SOLVANE_DONNEES, relative to the installed program).
 // When neither holds the card art, the program's own directory, which the missing-file message
-// then names.
+// then names. The program counts as installed when the art is not beside it.
 QString repertoire_donnees(const QString& programme)
 {
     const QDir ici(programme);
@@ -68,13 +70,28 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral(SOLVANE_ID));
 
     QApplication::setWindowIcon(icone_application(QCoreApplication::applicationDirPath()));
+    traduire_qt();
 
-    const QString donnees = repertoire_donnees(QCoreApplication::applicationDirPath());
+    const QString programme = QCoreApplication::applicationDirPath();
+    const QString donnees = repertoire_donnees(programme);
     const QString cartes = QDir(donnees).filePath(QStringLiteral("cartes"));
+    // An installed program keeps its settings in the user's configuration directory and only reads
+    // the data directory's Solvane.ini, whoever runs it; the built tree keeps them beside itself.
+    const PlaceReglages place = donnees == programme ? PlaceReglages::programme : PlaceReglages::configuration;
     // The window is built meanwhile; the table itself (settings, help file) is set up once the
     // window shows, so nothing is touched if the art is missing.
+    // The statistics live in the user's data directory (~/.local/share/Solvane, or under
+    // XDG_DATA_HOME), apart from the settings.
     Tapis tapis(cartes, donnees, QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
-                Tapis::Creation::apres_affichage);
+                Tapis::Creation::apres_affichage, place,
+                QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    // A signal to end ends it as "Quitter" does: the help closed, the window closed, every event
+    // loop left (a dialog's too), then the destructors.
+    const FinSurSignal fin([&tapis] {
+        tapis.plateforme().fermer_aide();
+        tapis.close();
+        QCoreApplication::exit(0);
+    });
     const QString manque = verification.valid() && cartes == cartes_tot ? verification.get() : ImagesCartes::verifier(cartes);
     if (!manque.isEmpty()) {
         QMessageBox::critical(nullptr, QStringLiteral("Solvane 1.0"),

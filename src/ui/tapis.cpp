@@ -19,17 +19,20 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <memory>
 #include <string>
+#include <vector>
 
 #include "programme/programme.h"
 #include "ui/dialogue_numero.h"
+#include "ui/dialogue_statistiques.h"
 
 namespace {
 
@@ -85,6 +88,28 @@ void peindre_cadre(QPainter& p, const QRect& r, const QString& titre, QFont poli
     p.restore();
 }
 
+// The font of Trois tirages' two buttons: the window's, smaller and then narrower if the style
+// leaves too little room inside a button of the designed size for the longest caption.
+QFont police_des_boutons(QPushButton* b, const QSize& taille)
+{
+    QStyleOptionButton o;
+    o.initFrom(b);
+    o.rect = QRect(QPoint(0, 0), taille);
+    const QRect dedans = b->style()->subElementRect(QStyle::SE_PushButtonContents, &o, b);
+    QFont f = b->font();
+    const qreal depart = f.pointSizeF() > 0 ? std::min<qreal>(f.pointSizeF(), 9) : 9;
+    for (const auto etirement : {QFont::Unstretched, QFont::Condensed}) {
+        f.setStretch(etirement);
+        for (qreal taille_points = depart; taille_points >= 6; taille_points -= 0.5) {
+            f.setPointSizeF(taille_points);
+            const QFontMetrics fm(f);
+            if (fm.horizontalAdvance(QStringLiteral("Piocher... (1)")) <= dedans.width() && fm.height() <= dedans.height())
+                return f;
+        }
+    }
+    return f;
+}
+
 }  // namespace
 
 // The playing surface: paints the table and passes the presses on. The points frame and its labels
@@ -128,10 +153,12 @@ private:
 };
 
 Tapis::Tapis(const QString& repertoire_cartes, const QString& repertoire_programme,
-             const QString& repertoire_configuration, Creation creation, QWidget* parent)
+             const QString& repertoire_configuration, Creation creation, PlaceReglages place,
+             const QString& repertoire_donnees, QWidget* parent)
     : QMainWindow(parent), repertoire_programme_(repertoire_programme),
-      repertoire_configuration_(repertoire_configuration), creer_a_l_affichage_(creation == Creation::apres_affichage),
-      plateforme_(*this), table_(plateforme_)
+      repertoire_configuration_(repertoire_configuration), repertoire_donnees_(repertoire_donnees),
+      place_reglages_(place), creer_a_l_affichage_(creation == Creation::apres_affichage), plateforme_(*this),
+      observee_(plateforme_), table_(observee_)
 {
     setWindowTitle(QStringLiteral("Solvane 1.0 pour Windows"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -160,7 +187,10 @@ Tapis::Tapis(const QString& repertoire_cartes, const QString& repertoire_program
     setCentralWidget(surface_);
     choisirb_ = new QPushButton(surface_);
     melangerb_ = new QPushButton(surface_);
+    const QFont police_boutons =
+        police_des_boutons(choisirb_, QSize(static_cast<int>(table_.choisirb.largeur), static_cast<int>(table_.choisirb.hauteur)));
     for (auto* b : {choisirb_, melangerb_}) {
+        b->setFont(police_boutons);
         b->hide();
         b->setAutoDefault(false);
         b->setFocusPolicy(Qt::TabFocus);
@@ -193,13 +223,16 @@ void Tapis::creer_table()
     if (cree_) return;
     cree_ = true;
     creer_tapis(table_, QFile::encodeName(repertoire_programme_).toStdString(),
-                 QFile::encodeName(repertoire_configuration_).toStdString());
-    creer_ajouts(ajouts_, QFile::encodeName(repertoire_configuration_).toStdString());
+                 QFile::encodeName(repertoire_configuration_).toStdString(), place_reglages_);
+    creer_ajouts(ajouts_, QFile::encodeName(repertoire_configuration_).toStdString(),
+                 QFile::encodeName(repertoire_donnees_).toStdString());
     apres_evenement();
 }
 
 Tapis::~Tapis()
 {
+    // However the program ends (its menu, the window closed, a signal), the game in play ends here.
+    if (cree_) quitter_ajouts(ajouts_);
     if (recherche_.joinable()) recherche_.join();
     if (curseur_recherche_) QGuiApplication::restoreOverrideCursor();
     if (filtre_installe_ && windowHandle()) windowHandle()->removeEventFilter(this);
@@ -267,12 +300,12 @@ void Tapis::construire_menus()
     }
 }
 
-QSize Tapis::taille_fenetre(const QSize& carte, int barre, int hauteur_ecran, int place, int cadre)
+QSize Tapis::taille_fenetre(const QSize& carte, int barre, int hauteur_ecran, int place, const QMargins& cadre)
 {
     const int largeur = static_cast<int>(std::lround(8.1 * carte.width()));
     int hauteur = static_cast<int>(std::lround(5.1 * carte.height() + barre));
-    if (hauteur + cadre > 480 && hauteur_ecran <= 480) hauteur = std::min(place, hauteur_ecran) - cadre;
-    return {largeur, hauteur};
+    if (hauteur > 480 && hauteur_ecran <= 480) hauteur = std::min(place, hauteur_ecran);
+    return {largeur - cadre.left() - cadre.right(), hauteur - cadre.top() - cadre.bottom()};
 }
 
 void Tapis::dimensionner()
@@ -287,7 +320,7 @@ void Tapis::dimensionner()
     // (above a panel at the bottom, say).
     const QScreen* e = ecran_de(this);
     const int place = e->availableGeometry().bottom() + 1 - e->geometry().top();
-    const QSize voulue = taille_fenetre(carte, barre, e->geometry().height(), place, cadre_.top() + cadre_.bottom());
+    const QSize voulue = taille_fenetre(carte, barre, e->geometry().height(), place, cadre_);
 
     // The deals place the cards by L and T: the cards on the table keep the window they were dealt
     // in, and the window takes its new size once the table is bare (the next new game, or now).
@@ -435,8 +468,22 @@ void Tapis::peindre_table(QPainter& p, const QRegion& zone)
         return c.genre == Genre::carte || c.genre == Genre::dos;
     });
     if (avec_cartes) images();
-    for (const Cible& c : elements) {
-        if (!zone.intersects(SceneTapis::rectangle(table_, c))) continue;
+    // Cards and backs are all of one shape: one lying exactly under another (a card put back
+    // under the stock's back, the cards of a foundation) is wholly hidden by it, and is left out,
+    // so that the stack's rounded corners show what lies under the whole stack.
+    std::vector<bool> recouvert(elements.size(), false);
+    std::vector<QPoint> places_au_dessus;
+    for (std::size_t k = elements.size(); k-- > 0;) {
+        const Cible& c = elements[k];
+        if (c.genre != Genre::carte && c.genre != Genre::dos) continue;
+        const Image& i = c.genre == Genre::carte ? table_.carte[c.index] : table_.dos[c.index];
+        const QPoint place(pixel(i.left), pixel(i.top));
+        recouvert[k] = std::find(places_au_dessus.begin(), places_au_dessus.end(), place) != places_au_dessus.end();
+        if (!recouvert[k]) places_au_dessus.push_back(place);
+    }
+    for (std::size_t k = 0; k < elements.size(); ++k) {
+        const Cible& c = elements[k];
+        if (recouvert[k] || !zone.intersects(SceneTapis::rectangle(table_, c))) continue;
         switch (c.genre) {
         case Genre::carte: {
             const Image& i = table_.carte[c.index];
@@ -542,23 +589,36 @@ void Tapis::chercher_en_fond(std::function<Resultat()> travail, std::function<vo
         QMetaObject::invokeMethod(
             this,
             [this, fin, r] {
-                auto livrer = std::make_shared<std::function<void()>>();
-                *livrer = [this, fin, r, livrer] {
-                    if (dialogues_ > 0 || plateforme_.timer1_en_cours()) {
-                        QTimer::singleShot(200, this, *livrer);
-                        return;
-                    }
-                    fin(r);
-                    apres_evenement();
-                };
-                (*livrer)();
+                reponse_ = [fin, r] { fin(r); };
+                livrer_reponse();
             },
             Qt::QueuedConnection);
     });
     synchroniser();
 }
 
-std::string Tapis::repertoire_donnees() { return QFile::encodeName(repertoire_programme_).toStdString(); }
+void Tapis::livrer_reponse()
+{
+    if (!reponse_) return;
+    if (dialogues_ > 0 || plateforme_.timer1_en_cours()) {
+        QTimer::singleShot(200, this, &Tapis::livrer_reponse);
+        return;
+    }
+    const auto reponse = std::move(reponse_);
+    reponse_ = nullptr;
+    reponse();
+    apres_evenement();
+}
+
+std::string Tapis::repertoire_programme() { return QFile::encodeName(repertoire_programme_).toStdString(); }
+
+void Tapis::statistiques(SuiviStatistiques& s)
+{
+    peindre();
+    debut_dialogue();
+    montrer_statistiques(this, s);
+    fin_dialogue();
+}
 
 void Tapis::debut_dialogue()
 {

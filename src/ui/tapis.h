@@ -13,7 +13,9 @@
 #include <thread>
 
 #include "ajouts/ajouts.h"
+#include "ajouts/plateforme_observee.h"
 #include "core/table.h"
+#include "settings/reglages.h"
 #include "ui/images_cartes.h"
 #include "ui/plateforme_qt.h"
 #include "ui/scene_tapis.h"
@@ -33,9 +35,12 @@ public:
     enum class Creation { tout_de_suite, apres_affichage };
 
     // repertoire_cartes: the card art; repertoire_programme: where the help file and the settings
-    // file are looked for; repertoire_configuration: the settings' fallback directory.
+    // file are looked for; repertoire_configuration: the user's directory for the settings, the
+    // only one written when `place` says so (an installed program), else the fallback;
+    // repertoire_donnees: where the statistics are kept (none: in memory only).
     Tapis(const QString& repertoire_cartes, const QString& repertoire_programme,
           const QString& repertoire_configuration, Creation creation = Creation::tout_de_suite,
+          PlaceReglages place = PlaceReglages::programme, const QString& repertoire_donnees = QString(),
           QWidget* parent = nullptr);
     ~Tapis() override;
 
@@ -58,7 +63,7 @@ public:
     // What the added commands ask of the desktop.
     Numerotation* numerotation() override { return &plateforme_.numerotation; }
     bool demander_numero(std::uint32_t actuel, std::uint32_t& numero) override;
-    std::string repertoire_donnees() override;
+    std::string repertoire_programme() override;
     // On a thread of its own; the answer comes back through the event loop, once no dialog of the
     // program is open.
     void chercher_en_fond(std::function<Resultat()> travail, std::function<void(const Resultat&)> fin) override;
@@ -74,20 +79,23 @@ public:
     void fin_dialogue() override;
     QWidget* fenetre() override { return this; }
 
+    // The added commands' dialogs.
+    void statistiques(SuiviStatistiques& s) override;
+
     // Where an image at (left, top) is drawn: the first whole pixel at or after it, the same pixel
     // the core's hit test starts from.
     static int pixel(double v);
     // The window's size (its client, menu bar included) for a card of W x H and a status bar
-    // `barre` high: 8.1 W wide, 5.1 H plus the status bar high. On a screen at most 480 pixels
-    // high, where the whole window (the window manager's frame of `cadre` pixels above and below
-    // included) would not fit, the whole window takes the height `place` the screen leaves it.
-    static QSize taille_fenetre(const QSize& carte, int barre, int hauteur_ecran, int place, int cadre);
+    // `barre` high: the whole window, the window manager's frame `cadre` included, is 8.1 W wide
+    // and 5.1 H plus the status bar high; on a screen at most 480 pixels high, where that would
+    // not fit, the whole window takes the height `place` the screen leaves it.
+    static QSize taille_fenetre(const QSize& carte, int barre, int hauteur_ecran, int place, const QMargins& cadre);
 
     // Paints the part `zone` of the table (what lies outside it is left out).
     void peindre_table(class QPainter& p, const QRegion& zone);
 
     // The window manager's frame round the window, as measured once it is mapped: the window's
-    // height follows it where the screen is small.
+    // client is what the frame leaves of the whole window's size.
     void cadre_mesure(const QMargins& cadre);
     const QMargins& cadre() const { return cadre_; }
 
@@ -123,6 +131,8 @@ private:
     QString repertoire_cartes_;
     QString repertoire_programme_;
     QString repertoire_configuration_;
+    QString repertoire_donnees_;
+    PlaceReglages place_reglages_;
     bool creer_a_l_affichage_ = false;
     bool creation_prevue_ = false;
     bool cree_ = false;
@@ -130,6 +140,7 @@ private:
     QSize taille_carte_;
     bool chargement_tente_ = false;
     PlateformeQt plateforme_;
+    PlateformeObservee observee_;
     Table table_;
     Ajouts ajouts_{table_, *this};
 
@@ -157,7 +168,10 @@ private:
     bool taille_en_attente_ = false;
     QScreen* ecran_suivi_ = nullptr;
 
-    // "Puis-je encore gagner ?": the search's thread, and the busy pointer shown meanwhile.
+    // "Puis-je encore gagner ?": the search's thread, its answer waiting for no dialog to be open,
+    // and the busy pointer shown meanwhile.
+    void livrer_reponse();
     std::thread recherche_;
+    std::function<void()> reponse_;
     bool curseur_recherche_ = false;
 };

@@ -15,6 +15,7 @@
 #include <array>
 #include <iostream>
 
+#include "ui/aide_qt.h"
 #include "ui/images_cartes.h"
 #include "ui/tapis.h"
 
@@ -60,6 +61,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Solvane"));
+    traduire_qt();   // as the program does
     const QStringList args = QCoreApplication::arguments();
     if (args.size() > 2 || (args.size() == 2 && args[1].startsWith('-'))) {
         std::cerr << "usage: solvane-essai [DECKS]\n";
@@ -78,7 +80,8 @@ int main(int argc, char** argv)
     QTemporaryDir repertoire;
     QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Solvane.hlp")),
                 repertoire.filePath(QStringLiteral("Solvane.hlp")));
-    Tapis tapis(cartes, repertoire.path(), repertoire.filePath(QStringLiteral("config")));
+    Tapis tapis(cartes, repertoire.path(), repertoire.filePath(QStringLiteral("config")),
+                Tapis::Creation::tout_de_suite, PlaceReglages::programme, repertoire.filePath(QStringLiteral("donnees")));
     tapis.plateforme().tirages_imposes = tirages;
     QObject::connect(&tapis, &Tapis::fermee, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     tapis.show();

@@ -3,6 +3,7 @@
 // chooser and card picker, and the help viewer on the help file built beside the program.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -13,6 +14,8 @@
 #include <QHelpIndexModel>
 #include <QHelpIndexWidget>
 #include <QHelpSearchEngine>
+#include <QHelpSearchQueryWidget>
+#include <QHelpSearchResultWidget>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -389,6 +392,27 @@ TEST_F(Aide, LeSommaireSuitLaPageEtLaFenetreEstAcote)
     EXPECT_EQ(choisi(), QStringLiteral("Solvane 1.0"));
     // The window stays where it was put.
     EXPECT_EQ(a->frameGeometry(), aide);
+}
+
+TEST_F(Aide, LaRechercheParleFrancais)
+{
+    // With Qt's translations installed (a dependency of the program), the search pane's own words
+    // are French.
+    ASSERT_TRUE(traduire_qt());
+    ouvrir_aide_qt(nullptr, fichier.toStdString(), OuvertureAide::sommaire);
+    FenetreAide* a = fenetre_aide();
+    ASSERT_NE(a, nullptr);
+    QStringList mots;
+    for (QWidget* w : {static_cast<QWidget*>(a->moteur()->searchEngine()->queryWidget()),
+                       static_cast<QWidget*>(a->moteur()->searchEngine()->resultWidget())}) {
+        for (auto* l : w->findChildren<QLabel*>()) mots << l->text();
+        for (auto* b : w->findChildren<QAbstractButton*>()) mots << b->text() << b->toolTip();
+    }
+    mots.removeAll(QString());
+    EXPECT_TRUE(mots.contains(QString::fromUtf8("Rechercher :"))) << mots.join('|').toStdString();
+    EXPECT_TRUE(mots.contains(QString::fromUtf8("Recherche"))) << mots.join('|').toStdString();
+    for (const char* anglais : {"Search", "Search for:", "Next search", "Previous search", "0 - 0 of 0 Hits"})
+        EXPECT_FALSE(mots.contains(QString::fromLatin1(anglais))) << anglais;
 }
 
 TEST_F(Aide, RechercheEnTexteIntegral)

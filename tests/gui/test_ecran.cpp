@@ -151,7 +151,7 @@ TEST_F(Ecran, ChaqueAppuiSeVoitEnEntier)
                 const Image& i = *vus[hasard(static_cast<int>(vus.size()))];
                 const QPointF ou(i.left + 3 + hasard(60), i.top + 3 + hasard(choix < 6 ? 12 : 85));
                 appuyer(ou);
-                if (choix == 9 && routines_jeu(k).double_clic) {
+                if (choix == 9) {   // a fast second click: a double click, or a press where the game has none
                     f.souris(QEvent::MouseButtonDblClick, ou, Qt::LeftButton);
                     QCoreApplication::processEvents();
                 }
@@ -160,6 +160,27 @@ TEST_F(Ecran, ChaqueAppuiSeVoitEnEntier)
         }
     }
     EXPECT_GT(joues, 0);
+}
+
+TEST_F(Ecran, LaCarteRepriseSousLaPiocheNeSeVoitPas)
+{
+    // Golf's undo of a stock turn puts the card back under the stock's back: the stock looks as it
+    // was dealt, the card's corners hidden under the back's, after one turn and its undo as after
+    // several.
+    for (std::uint64_t graine = 1; graine <= 8; ++graine) {
+        ASSERT_TRUE(distribuer(2, graine));
+        const Image& pioche = t.dos[0];
+        const QRect place(Tapis::pixel(pioche.left) - 1, Tapis::pixel(pioche.top) - 1, 73, 98);
+        const QImage donnee = ecran().copy(place);
+        for (int tour = 1; tour <= 2; ++tour) {
+            appuyer({pioche.left + 30, pioche.top + 40});
+            verifier("Golf, the stock turned");
+            f.tapis->action(Commande::annuler)->trigger();
+            QCoreApplication::processEvents();
+            verifier("Golf, the turn undone");
+            EXPECT_EQ(ecran().copy(place), donnee) << "deal " << graine << ", turn " << tour;
+        }
+    }
 }
 
 TEST_F(Ecran, LAnimationDeLaVictoireSeVoitAChaquePas)

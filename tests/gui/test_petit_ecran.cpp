@@ -58,7 +58,8 @@ TEST_F(PetitEcran, LaFenetreEntiereTientSurLEcran)
     const QRect dehors = w.frameGeometry();
     EXPECT_EQ(dehors.height(), libre.height());
     EXPECT_TRUE(libre.contains(dehors)) << dehors.x() << "," << dehors.y() << " " << dehors.width() << "x" << dehors.height();
-    EXPECT_EQ(w.width(), 575);
+    EXPECT_EQ(dehors.width(), 575);   // 8.1 W, the frame included
+    EXPECT_EQ(w.width(), 575 - w.cadre().left() - w.cadre().right());
     EXPECT_EQ(w.height(), libre.height() - w.cadre().top() - w.cadre().bottom());
     // The status bar shows whole.
     QStatusBar* barre = w.statusBar();

@@ -82,8 +82,11 @@ TEST(Fenetre, TailleDepuisLaCarte)
     EXPECT_EQ(t.largeur_carte, 71);
     EXPECT_EQ(t.hauteur_carte, 96);
     const int barre = w.statusBar()->height();
-    EXPECT_EQ(w.width(), 575);   // 8.1 x 71 = 575.1
-    EXPECT_EQ(w.height(), static_cast<int>(std::lround(5.1 * 96 + barre)));
+    // The whole window, the frame drawn round it included: 8.1 x 71 = 575.1.
+    const QMargins& cadre = w.cadre();
+    EXPECT_EQ(w.width() + cadre.left() + cadre.right(), 575);
+    EXPECT_EQ(w.height() + cadre.top() + cadre.bottom(), static_cast<int>(std::lround(5.1 * 96 + barre)));
+    EXPECT_EQ(w.frameGeometry().size(), QSize(575, static_cast<int>(std::lround(5.1 * 96 + barre))));
     // L and T: the surface between menu bar and status bar.
     EXPECT_EQ(t.largeur_tapis, w.width());
     EXPECT_EQ(t.hauteur_tapis, w.surface()->height());
@@ -199,27 +202,31 @@ TEST(Fenetre, DemarrageAvecUneAideInutilisable)
     }
 }
 
-TEST(Fenetre, RegleDesEcransDe480)
+TEST(Fenetre, LaFenetreEntiereAuxMesuresDeLaCarte)
 {
+    // The whole window, frame included, is 8.1 W by 5.1 H plus the status bar; the client is what
+    // the frame leaves of it.
     struct Cas {
         QSize carte;
-        int barre, ecran, place, cadre;
+        int barre, ecran, place;
+        QMargins cadre;
         QSize attendu;
     };
+    const QMargins openbox(1, 20, 1, 1), haut(0, 21, 0, 0);
     const Cas cas[] = {
-        {{71, 96}, 25, 768, 768, 21, {575, 515}},   // 489.6 + 25
-        {{71, 96}, 25, 481, 481, 21, {575, 515}},
-        {{71, 96}, 25, 480, 480, 0, {575, 480}},    // a screen 480 high: the whole window is that high
-        {{71, 96}, 25, 480, 480, 21, {575, 459}},   // title bar and borders included
-        {{71, 96}, 25, 480, 456, 21, {575, 435}},   // above a panel at the bottom
-        {{71, 96}, 25, 400, 400, 21, {575, 379}},
-        {{71, 80}, 25, 480, 480, 21, {575, 433}},   // 433 + 21 fits: nothing to do
-        {{71, 80}, 25, 480, 480, 50, {575, 430}},
-        {{142, 192}, 25, 1080, 1050, 30, {1150, 1004}},
+        {{71, 96}, 25, 768, 768, {}, {575, 515}},        // no window manager: 575.1 x (489.6 + 25)
+        {{71, 96}, 25, 768, 768, openbox, {573, 494}},
+        {{71, 96}, 25, 481, 481, openbox, {573, 494}},
+        {{71, 96}, 25, 480, 480, {}, {575, 480}},        // a screen 480 high: the whole window is that high
+        {{71, 96}, 25, 480, 480, haut, {575, 459}},      // title bar and borders included
+        {{71, 96}, 25, 480, 456, openbox, {573, 435}},   // above a panel at the bottom
+        {{71, 96}, 25, 400, 400, haut, {575, 379}},
+        {{71, 80}, 25, 480, 480, haut, {575, 412}},      // 433 fits the small screen
+        {{142, 192}, 25, 1080, 1050, {4, 26, 4, 4}, {1142, 974}},
     };
     for (const Cas& c : cas)
         EXPECT_EQ(Tapis::taille_fenetre(c.carte, c.barre, c.ecran, c.place, c.cadre), c.attendu)
-            << c.carte.height() << " " << c.ecran << " " << c.place << " " << c.cadre;
+            << c.carte.height() << " " << c.ecran << " " << c.place << " " << c.cadre.top();
 }
 
 TEST(Fenetre, MenusDepuisLaTableDesCommandes)
@@ -354,7 +361,7 @@ TEST_F(FenetreEnJeu, LesBoutonsPassentParLaTable)
     EXPECT_TRUE(b->isVisible());
     EXPECT_FALSE(f.tapis->bouton(Genre::melangerb)->isVisible());
     EXPECT_EQ(b->text(), QStringLiteral("&Piocher... (1)"));
-    EXPECT_EQ(b->geometry(), QRect(50, 300, 97, 25));
+    EXPECT_EQ(b->geometry(), QRect(50, 300, 89, 21));
     b->click();
     t.choisirb.actif = false;
     f.tapis->synchroniser();

@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QImage>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <cmath>
 
@@ -66,8 +68,21 @@ TEST_F(TroisTiragesALaSouris, LesBoutonsSontCeuxDeLaFenetre)
     EXPECT_EQ(piocher->text(), QString::fromUtf8("&Piocher... (1)"));
     EXPECT_EQ(tirage->shortcut(), QKeySequence(QStringLiteral("Alt+T")));
     EXPECT_EQ(piocher->shortcut(), QKeySequence(QStringLiteral("Alt+P")));
-    EXPECT_EQ(tirage->pos(), QPoint(Tapis::pixel(t.libre[11].left), Tapis::pixel(t.libre[15].top)));
-    EXPECT_GT(piocher->y(), tirage->y() + tirage->height());
+    // 1335 x 315 twips each, one under the other beside pile 15, the points frame under them:
+    // 1.2 button heights apart.
+    EXPECT_EQ(tirage->geometry(), QRect(Tapis::pixel(t.libre[11].left), Tapis::pixel(t.libre[15].top), 89, 21));
+    EXPECT_DOUBLE_EQ(t.choisirb.top, 337.2);
+    EXPECT_DOUBLE_EQ(t.cadre_points.top, 362.4);
+    EXPECT_EQ(piocher->geometry(), QRect(tirage->x(), 338, 89, 21));
+    // Each caption shows whole inside its button.
+    for (QPushButton* b : {tirage, piocher}) {
+        QStyleOptionButton o;
+        o.initFrom(b);
+        const QRect dedans = b->style()->subElementRect(QStyle::SE_PushButtonContents, &o, b);
+        const QFontMetrics fm(b->font());
+        EXPECT_LE(fm.horizontalAdvance(b->text().remove('&')), dedans.width()) << b->text().toStdString();
+        EXPECT_LE(fm.height(), dedans.height()) << b->text().toStdString();
+    }
 
     // "&Tirage" clicked: the piles are dealt again, nothing lost, and the count goes down.
     cliquer(tirage);

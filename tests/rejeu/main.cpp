@@ -4,6 +4,8 @@
 #include <iostream>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "rejeu.h"
 
 int main(int argc, char** argv)
@@ -13,6 +15,12 @@ int main(int argc, char** argv)
         return argc > 2 ? 2 : 0;
     }
     if (argc == 2 && std::string(argv[1]) != "-") {
+        // A directory opens as a file would and reads as an empty script.
+        struct stat etat;
+        if (::stat(argv[1], &etat) == 0 && S_ISDIR(etat.st_mode)) {
+            std::cerr << "solvane-rejeu: " << argv[1] << " is a directory, not a script\n";
+            return 2;
+        }
         std::ifstream f(argv[1], std::ios::binary);
         if (!f) {
             std::cerr << "solvane-rejeu: cannot read " << argv[1] << "\n";

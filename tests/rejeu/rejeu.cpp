@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rejeu.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <istream>
@@ -19,6 +21,7 @@
 #include <unistd.h>
 
 #include "ajouts/ajouts.h"
+#include "ajouts/plateforme_observee.h"
 #include "core/table.h"
 #include "fake_plateforme.h"
 #include "settings/dosf.h"
@@ -44,10 +47,12 @@ struct Sortie {
         if (bips) o << "bips " << bips << '\n';
         bips = 0;
     }
+    // A line of the trace. What the script typed (a name) can hold control bytes or bytes that are
+    // not text: they are written \xNN, as in the errors, so that a trace cannot drive a terminal.
     void ligne(const std::string& l)
     {
         vider_bips();
-        o << l << '\n';
+        o << citer(l, std::string::npos) << '\n';
     }
 };
 
@@ -70,11 +75,32 @@ public:
         if (r) numero = *r;
         return r.has_value();
     }
-    std::string repertoire_donnees() override
+    std::string repertoire_programme() override
     {
         std::error_code ec;
         const auto soi = std::filesystem::read_symlink("/proc/self/exe", ec);
         return ec ? std::string() : soi.parent_path().string();
+    }
+
+    // The dialog as text: the headings, then a line for each row with games counted (the rows
+    // left out are all nought), the points of the row's last games last; closed by "&Ok".
+    void statistiques(SuiviStatistiques& s) override
+    {
+        const Statistiques& st = s.statistiques();
+        const auto tableau = tableau_statistiques(st);
+        for (std::size_t r = 0; r < tableau.size(); ++r) {
+            if (r > 0 && st.bilans[r - 1].jouees == 0 && (r > 8 || st.gagnables[r - 1].jouees == 0)) continue;
+            std::string l = "statistiques";
+            for (const auto& cellule : tableau[r]) l += " | " + cellule;
+            if (r == 0) {
+                l += " | Derniers";
+            } else {
+                l += " |";
+                for (int p : st.bilans[r - 1].derniers) l += " " + std::to_string(p);
+            }
+            sortie.ligne(l);
+        }
+        if (!s.fichier().en_memoire().empty()) sortie.ligne("statistiques | " + s.fichier().en_memoire());
     }
 };
 
@@ -241,7 +267,7 @@ public:
 
 class Rejeu {
 public:
-    explicit Rejeu(std::ostream& o) : sortie{o}, plateforme(sortie), table(plateforme)
+    explicit Rejeu(std::ostream& o) : sortie{o}, plateforme(sortie), observee(plateforme), table(observee)
     {
         plateforme.table = &table;
         plateforme.exiger_reponses = true;
@@ -271,14 +297,24 @@ public:
 
     // The window is created (settings read, check marks set) and activated for the first time
     // (the welcome), in a fresh settings directory of its own.
+    // The settings' directory, made before anything is played: TMPDIR's (else /tmp's)
+    // solvane-rejeu-XXXXXX. std::runtime_error when it cannot be made.
+    void preparer()
+    {
+        if (!repertoire.empty()) return;
+        const char* tmpdir = std::getenv("TMPDIR");
+        const std::string dossier = tmpdir && *tmpdir ? tmpdir : "/tmp";
+        std::string modele = dossier + "/solvane-rejeu-XXXXXX";
+        if (!::mkdtemp(modele.data()))
+            throw std::runtime_error("cannot make a temporary directory for the settings in " + citer(dossier, std::string::npos) +
+                                     (tmpdir && *tmpdir ? " (TMPDIR)" : "") + ": " + std::strerror(errno));
+        repertoire = modele;
+    }
+
     void demarrer()
     {
         demarre = true;
-        std::string modele = (std::filesystem::temp_directory_path() / "solvane-rejeu-XXXXXX").string();
-        std::vector<char> nom(modele.begin(), modele.end());
-        nom.push_back('\0');
-        if (!::mkdtemp(nom.data())) throw Erreur("cannot make a temporary directory for the settings");
-        repertoire = nom.data();
+        preparer();
         const std::string configuration = repertoire + "/config";
         if (reglages_donnes) FichierReglages(repertoire, configuration).ecrire_reglages(reglages);
         plateforme.fichiers.insert(repertoire + "/Solvane.hlp");
@@ -290,7 +326,7 @@ public:
         table.hauteur_tapis = hauteur_tapis;
         sortie.ligne("start");
         creer_tapis(table, repertoire, configuration);
-        creer_ajouts(ajouts, configuration);
+        creer_ajouts(ajouts, configuration, repertoire + "/donnees");
         activer_tapis(table);
         sortie.vider_bips();
     }
@@ -358,15 +394,26 @@ public:
         case Mot::repaint: table.repeinte_exterieure(); break;
         case Mot::dump: vider(); break;
         }
-        if (l.mot >= Mot::menu && l.mot != Mot::dump) fin_evenement_ajouts(ajouts);
+        if (demarre) {
+            if (l.mot >= Mot::menu && l.mot != Mot::dump)
+                fin_evenement_ajouts(ajouts);
+            else
+                synchroniser_ajouts(ajouts);
+            if (fini() && !quitte_vu) {
+                quitte_vu = true;
+                quitter_ajouts(ajouts);
+            }
+        }
         sortie.vider_bips();
     }
 
 private:
     Sortie sortie;
     PlateformeRejeu plateforme;
+    PlateformeObservee observee;
     Table table;
     PlateformeAjoutsRejeu plateforme_ajouts{sortie, plateforme.numeros};
+    bool quitte_vu = false;
     Ajouts ajouts{table, plateforme_ajouts};
     // The dump shows the added commands' states and the deal's number once the script has played
     // one of them, so that scripts of the designed program keep their traces.
@@ -442,7 +489,7 @@ private:
         o << "compte_points " << table.compte_points << '\n';
         o << "choisie " << table.choisie << '\n';
         o << "val_points " << table.cadre_points.val_points << '\n';
-        o << "etat " << table.etat << '\n';
+        o << "etat " << citer(table.etat, std::string::npos) << '\n';
         o << "design_dos " << table.design_dos << '\n';
         static const char* const menus[nombre_menus] = {"reussites", "options", "fenetre", "aide"};
         for (int m = 0; m < nombre_menus; ++m)
@@ -502,6 +549,30 @@ private:
     }
 };
 
+// A script comes from whoever sends a bug report: a line or a whole script past these is no
+// script (a device that never ends, a binary file), and is refused before it fills the memory.
+constexpr std::size_t longueur_ligne_maximale = 4096;
+constexpr std::size_t taille_script_maximale = std::size_t{16} << 20;
+
+enum class Morceau { ligne, trop_long, fin };
+
+// The next line without its newline, cut at longueur_ligne_maximale bytes (trop_long: the rest of
+// it is not read).
+Morceau lire_morceau(std::istream& entree, std::string& ligne)
+{
+    ligne.clear();
+    std::streambuf* tampon = entree.rdbuf();
+    bool lu = false;
+    for (;;) {
+        const int c = tampon->sbumpc();
+        if (c == std::char_traits<char>::eof()) return lu ? Morceau::ligne : Morceau::fin;
+        if (c == '\n') return Morceau::ligne;
+        lu = true;
+        if (ligne.size() == longueur_ligne_maximale) return Morceau::trop_long;
+        ligne += static_cast<char>(c);
+    }
+}
+
 }  // namespace
 
 int rejouer(std::istream& entree, std::ostream& sortie, std::ostream& erreurs)
@@ -511,9 +582,17 @@ int rejouer(std::istream& entree, std::ostream& sortie, std::ostream& erreurs)
         Lecture lecture;
         std::string brute;
         int numero = 0;
-        while (std::getline(entree, brute)) {
+        std::size_t taille = 0;
+        for (;;) {
+            const Morceau m = lire_morceau(entree, brute);
+            if (m == Morceau::fin) break;
             ++numero;
+            taille += brute.size() + 1;
             try {
+                if (m == Morceau::trop_long)
+                    throw Erreur("longer than " + std::to_string(longueur_ligne_maximale) + " bytes");
+                if (taille > taille_script_maximale)
+                    throw Erreur("the script goes past " + std::to_string(taille_script_maximale >> 20) + " MiB");
                 Ligne l = lire_ligne(brute, lecture);
                 if (l.texte.empty()) continue;
                 l.numero = numero;
@@ -526,6 +605,12 @@ int rejouer(std::istream& entree, std::ostream& sortie, std::ostream& erreurs)
     }
 
     Rejeu rejeu(sortie);
+    try {
+        rejeu.preparer();
+    } catch (const std::runtime_error& e) {
+        erreurs << "solvane-rejeu: " << e.what() << '\n';
+        return 2;
+    }
     int numero = lignes.empty() ? 0 : lignes.back().numero;
     try {
         for (const Ligne& l : lignes) {

@@ -43,9 +43,10 @@ std::string trim(const std::string& s)
 // A word of the script as an error quotes it: its first 60 characters (then "..."), with every
 // control character and every byte that is not UTF-8 text written \xNN, so that a wrong script
 // can neither flood the terminal nor drive it.
-std::string citer(const std::string& mot)
+std::string citer(const std::string& mot) { return citer(mot, 60); }
+
+std::string citer(const std::string& mot, std::size_t longueur_citation)
 {
-    constexpr std::size_t longueur_citation = 60;
     std::string r;
     const auto echapper = [&r](unsigned char c) {
         char b[8];
@@ -83,19 +84,24 @@ std::string citer(const std::string& mot)
 
 namespace {
 
-bool lire_entier(const std::string& s, long long& v)
+// Decimal digits only, any number of them, as long as the value fits in 64 bits.
+bool lire_entier(const std::string& s, unsigned long long& v)
 {
-    if (s.empty() || s.size() > 18) return false;
-    for (char c : s)
+    if (s.empty()) return false;
+    v = 0;
+    for (char c : s) {
         if (c < '0' || c > '9') return false;
-    v = std::stoll(s);
+        const unsigned chiffre = static_cast<unsigned>(c - '0');
+        if (v > (~0ull - chiffre) / 10) return false;
+        v = v * 10 + chiffre;
+    }
     return true;
 }
 
 int entier(const std::string& s, int min, int max, const std::string& quoi)
 {
-    long long v = 0;
-    if (!lire_entier(s, v) || v < min || v > max)
+    unsigned long long v = 0;
+    if (!lire_entier(s, v) || v < static_cast<unsigned long long>(min) || v > static_cast<unsigned long long>(max))
         throw Erreur(quoi + " '" + citer(s) + "' is not a whole number from " + std::to_string(min) + " to " +
                      std::to_string(max));
     return static_cast<int>(v);
@@ -119,6 +125,10 @@ void compter(const std::vector<std::string>& mots, std::size_t n, const char* fo
 
 Ligne lire_ligne(const std::string& brute, Lecture& lecture)
 {
+    // A NUL byte is no text: a word would end there for some readers and not for others.
+    const auto nul = brute.find('\0');
+    if (nul != std::string::npos)
+        throw Erreur("a NUL byte at column " + std::to_string(nul + 1) + ": a script is text");
     std::string s = brute;
     const auto diese = s.find('#');
     if (diese != std::string::npos) s.erase(diese);
@@ -202,17 +212,16 @@ Ligne lire_ligne(const std::string& brute, Lecture& lecture)
     } else if (mot == "seed") {
         compter(mots, 2, "seed N");
         l.mot = Mot::seed;
-        long long v = 0;
-        if (!lire_entier(mots[1], v)) throw Erreur("seed: '" + citer(mots[1]) + "' is not a whole number");
-        l.graine = static_cast<unsigned long long>(v);
+        if (!lire_entier(mots[1], l.graine))
+            throw Erreur("seed: '" + citer(mots[1]) + "' is not a whole number from 0 to 18446744073709551615");
     } else if (mot == "numero" || mot == "number") {
         compter(mots, 2, mot == "numero" ? "numero N" : "number N|cancel");
         l.mot = mot == "numero" ? Mot::numero : Mot::number;
-        long long v = 0;
+        unsigned long long v = 0;
         if (mot == "number" && mots[1] == "cancel") {
             l.nombre_donne.reset();
         } else {
-            if (!lire_entier(mots[1], v) || v > 4294967295LL)
+            if (!lire_entier(mots[1], v) || v > 4294967295ull)
                 throw Erreur(mot + ": '" + citer(mots[1]) + "' is not a whole number from 0 to 4294967295");
             l.nombre_donne = static_cast<unsigned long>(v);
         }

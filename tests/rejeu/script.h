@@ -70,5 +70,7 @@ std::string trim(const std::string& s);
 // A word of the script quoted in an error: its first 60 characters, control bytes and bytes
 // that are not UTF-8 shown as \xNN.
 std::string citer(const std::string& mot);
+// The same with no limit (std::string::npos) or another: the trace echoes each line so.
+std::string citer(const std::string& mot, std::size_t longueur_citation);
 
 }  // namespace script

@@ -109,12 +109,13 @@ RepertoireTemporaire::~RepertoireTemporaire()
     std::filesystem::remove_all(chemin, ec);
 }
 
-void preparer_table(FakePlateforme& plateforme, Table& table, const std::string& repertoire, bool activer)
+void preparer_table(FakePlateforme& plateforme, Table& table, const std::string& repertoire, bool activer,
+                    const std::string& configuration, const std::string& nom)
 {
     plateforme.table = &table;
     plateforme.fichiers.insert(repertoire + "/Solvane.hlp");
-    plateforme.nom_bienvenue = "Anne";
-    creer_tapis(table, repertoire, repertoire + "/config");
+    plateforme.nom_bienvenue = nom;
+    creer_tapis(table, repertoire, configuration.empty() ? repertoire + "/config" : configuration);
     if (activer) activer_tapis(table);
 }
 

@@ -96,9 +96,11 @@ struct RepertoireTemporaire {
     std::string chemin;
 };
 
-// Creates the table as the window does, its settings and help file in `repertoire`, the welcome
-// answered "Anne", and activates it when asked.
-void preparer_table(FakePlateforme& plateforme, Table& table, const std::string& repertoire, bool activer);
+// Creates the table as the window does, its settings and help file in `repertoire` (the
+// configuration directory `configuration`, else repertoire/config), the welcome answered `nom`,
+// and activates it when asked.
+void preparer_table(FakePlateforme& plateforme, Table& table, const std::string& repertoire, bool activer,
+                    const std::string& configuration = "", const std::string& nom = "Anne");
 // Deals game k from the menu with this deck (the abandon question answered "&Oui" if asked).
 void jouer_jeu(FakePlateforme& plateforme, Table& table, int k, const std::array<int, 52>& jeu);
 
