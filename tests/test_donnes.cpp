@@ -114,17 +114,25 @@ struct FakeNumerotee : FakePlateforme {
     double hasard() override { return numeros.reel(); }
 };
 
+// A run of the program on the settings of `dossier`.
+struct Lancement {
+    PlateformeNumeros pa;
+    FakeNumerotee p{pa.numeros};
+    Table t{p};
+    Ajouts a{t, pa};
+    explicit Lancement(const std::string& dossier)
+    {
+        preparer_table(p, t, dossier, true);
+        creer_ajouts(a, dossier + "/config");
+    }
+};
+
 TEST(Donnes, LaCocheEtLaDerniereDonneDurentDUneFoisALAutre)
 {
     RepertoireTemporaire dossier;
-    const std::string config = dossier.chemin + "/config";
     {
-        PlateformeNumeros pa;
-        FakeNumerotee p(pa.numeros);
-        Table t(p);
-        Ajouts a(t, pa);
-        preparer_table(p, t, dossier.chemin, true);
-        creer_ajouts(a, config);
+        Lancement l(dossier.chemin);
+        auto& [pa, p, t, a] = l;
         EXPECT_FALSE(a.actif(Ajout::rejouer));
         EXPECT_FALSE(a.actif(Ajout::numero));   // no game chosen yet
         executer_ajout(a, Ajout::gagnables);
@@ -139,12 +147,8 @@ TEST(Donnes, LaCocheEtLaDerniereDonneDurentDUneFoisALAutre)
         EXPECT_EQ(a.numero_donne, 77u);
         EXPECT_EQ(t.jeu, jeu_du_numero(77));
     }
-    PlateformeNumeros pa;
-    FakeNumerotee p(pa.numeros);
-    Table t(p);
-    Ajouts a(t, pa);
-    preparer_table(p, t, dossier.chemin, true);
-    creer_ajouts(a, config);
+    Lancement l(dossier.chemin);
+    auto& [pa, p, t, a] = l;
     EXPECT_TRUE(a.coche(Ajout::gagnables));
     EXPECT_TRUE(a.actif(Ajout::rejouer));
     executer_ajout(a, Ajout::rejouer);
