@@ -71,6 +71,11 @@ TEST_P(Position, UneDonneGagneeLeResteSurSonChemin)
                 EXPECT_EQ(r.issue, Issue::gagnee) << mot_du_jeu(k) << " " << n << " at " << part;
             }
             EXPECT_GE(r.meilleur, points);
+            // Straight after the deal the position is the deal's own start: the games whose deal
+            // search is the same walk as the table's walk the same positions.
+            if (part == 0 && k != 6 && k != 8) {
+                EXPECT_EQ(r.etats, deal.etats) << mot_du_jeu(k) << " " << n;
+            }
         }
     }
 }
