@@ -39,8 +39,9 @@ double cpu_processus() { return secondes(CLOCK_PROCESS_CPUTIME_ID); }
 
 }  // namespace
 
-Banc::Banc() : plateforme_(f_.tapis->plateforme())
+Banc::Banc(int taille) : plateforme_(f_.tapis->plateforme())
 {
+    if (taille != 100) f_.tapis->imposer_taille(taille);
     qApp->installEventFilter(this);
     plateforme_.pendant_pause_conseil = [this] { noter_conseil(); };
     // The first activation as the program has it: the slot markers take the card size, the
@@ -48,7 +49,7 @@ Banc::Banc() : plateforme_(f_.tapis->plateforme())
     t().premiere_activation = true;
     activer_tapis(t());
     f_.tapis->synchroniser();
-    f_.tapis->images();   // the deck drawn before anything is timed
+    f_.tapis->images_tapis();   // the deck drawn before anything is timed
     // Refused moves beep only; sounds and the detection of blocked games as a player has them.
     if (t().coche(Commande::erreurs)) f_.tapis->action(Commande::erreurs)->trigger();
     QCoreApplication::processEvents();
@@ -122,13 +123,21 @@ Chrono Banc::chronometrer(const std::function<void()>& envoyer, const std::funct
 
 Chrono Banc::appuyer(QPointF ou, Qt::MouseButton bouton)
 {
+    ou = sur_surface(ou);
     return chronometrer([&] { f_.souris(QEvent::MouseButtonPress, ou, bouton); },
                         [&] { f_.souris(QEvent::MouseButtonRelease, ou, bouton); });
+}
+
+QPointF Banc::sur_surface(QPointF ou) const
+{
+    const Echelle& e = f_.tapis->echelle();
+    return e.unite() ? ou : QPointF(std::round(ou.x() * e.s), std::round(ou.y() * e.s));
 }
 
 // The second press of a double click, as the window system sends it.
 Chrono Banc::double_cliquer(QPointF ou)
 {
+    ou = sur_surface(ou);
     return chronometrer([&] { f_.souris(QEvent::MouseButtonDblClick, ou, Qt::LeftButton); },
                         [&] { f_.souris(QEvent::MouseButtonRelease, ou, Qt::LeftButton); });
 }

@@ -90,8 +90,9 @@ struct Chrono {
 
 class Banc : public QObject {
 public:
-    // A window of its own, its first activation done (the welcome answered), error messages off.
-    Banc();
+    // A window of its own, its first activation done (the welcome answered), error messages off,
+    // the cards at `taille` percent of their size.
+    explicit Banc(int taille = 100);
     ~Banc() override { qApp->removeEventFilter(this); }
     Banc(const Banc&) = delete;
     Banc& operator=(const Banc&) = delete;
@@ -114,6 +115,8 @@ protected:
 
 private:
     Chrono chronometrer(const std::function<void()>& envoyer, const std::function<void()>& apres = {});
+    // A point of the table on the surface, at the pixel the pointer would be on at the card size.
+    QPointF sur_surface(QPointF ou) const;
     Chrono appuyer(QPointF ou, Qt::MouseButton bouton);
     Chrono double_cliquer(QPointF ou);
     Chrono cliquer_bouton(QPushButton* b);

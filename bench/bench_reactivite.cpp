@@ -15,8 +15,9 @@
 // by the machine. The table is printed, and written to DIR/reactivite-<date>-<time>.txt when a
 // directory is given.
 //
-//     bench_reactivite [--appuis N] [--tours R] [--dossier DIR] [--essai]
-//        N presses per game and round (default 300), R rounds (default 3); --essai: a short run that
+//     bench_reactivite [--appuis N] [--tours R] [--taille P] [--dossier DIR] [--essai]
+//        N presses per game and round (default 300), R rounds (default 3), the cards at P % of
+//        their size (100, 125, 150, 175 or 200; default 100); --essai: a short run that
 //        checks only that every game that can be dealt gets its presses (40, one round, one
 //        animation, no pause), for the test suite.
 // Exit status 1 when a target is missed (with --essai: when a game got no press), 2 on a wrong
@@ -34,6 +35,7 @@
 #include <thread>
 #include <vector>
 
+#include "ajouts/taille_cartes.h"
 #include "banc.h"
 #include "core/commandes.h"
 #include "releves.h"
@@ -66,7 +68,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
 
-    int appuis = 300, tours = 3, animations = 3, pauses = 3;
+    int appuis = 300, tours = 3, animations = 3, pauses = 3, taille = 100;
     bool essai = false;
     QString dossier;
     for (int i = 1; i < argc; ++i) {
@@ -80,10 +82,16 @@ int main(int argc, char** argv)
             appuis = entier_option(argv[++i], "--appuis");
         } else if (i + 1 < argc && a == "--tours") {
             tours = entier_option(argv[++i], "--tours");
+        } else if (i + 1 < argc && a == "--taille") {
+            taille = entier_option(argv[++i], "--taille");
+            if (!taille_valide(taille)) {
+                std::cerr << "bench_reactivite: --taille wants 100, 125, 150, 175 or 200\n";
+                return 2;
+            }
         } else if (i + 1 < argc && a == "--dossier") {
             dossier = QString::fromLocal8Bit(argv[++i]);
         } else {
-            std::cerr << "usage: bench_reactivite [--appuis N] [--tours R] [--dossier DIR] [--essai]\n";
+            std::cerr << "usage: bench_reactivite [--appuis N] [--tours R] [--taille P] [--dossier DIR] [--essai]\n";
             return 2;
         }
     }
@@ -95,8 +103,9 @@ int main(int argc, char** argv)
     e.charge_debut = charge();
     e.tours = tours;
     e.appuis_par_tour = appuis;
+    e.taille = taille;
 
-    Banc banc;
+    Banc banc(taille);
     std::vector<ReleveJeu> jeux(8);
     for (int k = 1; k <= 8; ++k) {
         const Commande c = static_cast<Commande>(static_cast<int>(Commande::pyramide) + k - 1);

@@ -52,7 +52,8 @@ std::string tableau(const EnTete& e, const std::vector<ReleveJeu>& jeux, const R
                     const RelevePause& p)
 {
     std::string s;
-    s += format("Responsiveness on the real window (Qt platform %s), %s\n", e.plateforme.c_str(), e.date.c_str());
+    s += format("Responsiveness on the real window (Qt platform %s), %s", e.plateforme.c_str(), e.date.c_str());
+    s += e.taille == 100 ? "\n" : format(", the cards at %d %%\n", e.taille);
     s += format("%d round%s of %d presses per game, fixed decks; load average %.1f at start, %.1f at end, %d CPUs\n\n",
                 e.tours, e.tours == 1 ? "" : "s", e.appuis_par_tour, e.charge_debut, e.charge_fin, e.processeurs);
 

@@ -61,6 +61,7 @@ struct EnTete {
     int processeurs = 0;
     double charge_debut = 0, charge_fin = 0;   // load average over one minute
     int tours = 0, appuis_par_tour = 0;
+    int taille = 100;   // the card size, in percent
 };
 
 // The table: one line per game (presses), one per game (hints), the animation, the hint pause, the

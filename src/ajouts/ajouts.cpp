@@ -2,6 +2,7 @@
 #include "ajouts/ajouts.h"
 
 #include "ajouts/plateforme_observee.h"
+#include "ajouts/taille_cartes.h"
 #include "core/table.h"
 
 Ajouts::Ajouts(Table& t, PlateformeAjouts& p) : table(t), plateforme(p)
@@ -10,6 +11,16 @@ Ajouts::Ajouts(Table& t, PlateformeAjouts& p) : table(t), plateforme(p)
 }
 
 namespace {
+
+// The card size `pourcent` taken: its item checked, the window told, and the choice kept in the
+// options when `garder`.
+void choisir_taille(Ajouts& a, int pourcent, bool garder)
+{
+    if (!taille_valide(pourcent)) return;
+    for (Ajout i : items_taille) a.menu[static_cast<int>(i)].coche = i == item_taille(pourcent);
+    if (garder) garder_taille(a.options, pourcent);
+    a.plateforme.changer_taille(pourcent);
+}
 
 // The deal in play as the other features read it, once a deal has been taken in.
 void prendre_donne(Ajouts& a, std::uint64_t prises_avant)
@@ -43,7 +54,7 @@ void creer_ajouts(Ajouts& a, const std::string& repertoire_configuration, const 
         a.donnes.gagnables.lire(a.plateforme.repertoire_programme() + "/gagnables.txt");
     lire_donnes(a.donnes, a.options);
     a.menu[static_cast<int>(Ajout::gagnables)].coche = a.donnes.seulement_gagnables;
-    a.menu[static_cast<int>(Ajout::taille_100)].coche = true;
+    choisir_taille(a, a.taille_seance >= 0 ? a.taille_seance : taille_enregistree(a.options), false);
     if (auto* o = dynamic_cast<PlateformeObservee*>(&a.table.plateforme)) {
         o->avant_melange = [&a] { a.statistiques.avant_melange(a.table); };
         o->avant_dialogue = [&a] { a.statistiques.observer(a.table, a.donne_gagnable); };
@@ -51,6 +62,12 @@ void creer_ajouts(Ajouts& a, const std::string& repertoire_configuration, const 
     const std::string avis = a.statistiques.ouvrir(repertoire_donnees);
     if (!avis.empty()) a.table.plateforme.boite(Icone::avertissement, "Solvane 1.0", avis);
     synchroniser_ajouts(a);
+}
+
+void imposer_taille(Ajouts& a, int pourcent)
+{
+    a.taille_seance = pourcent;
+    choisir_taille(a, pourcent, false);
 }
 
 void executer_ajout(Ajouts& a, Ajout c)
@@ -87,7 +104,7 @@ void executer_ajout(Ajouts& a, Ajout c)
     case Ajout::taille_150:
     case Ajout::taille_175:
     case Ajout::taille_200:
-    case Ajout::taille_ecran:
+    case Ajout::taille_ecran: choisir_taille(a, pourcentage_taille(c), true); break;
     case Ajout::nombre: break;
     }
     synchroniser_ajouts(a);

@@ -24,6 +24,10 @@ class PlateformeAjouts {
 public:
     virtual ~PlateformeAjouts() = default;
 
+    // The cards from now on at `pourcent` of their size (100 to 200), or, for 0, at the largest
+    // of those whose window fits the screen: the window changes at once, the game in play with it.
+    virtual void changer_taille(int /*pourcent*/) {}
+
     // Deal numbers: the generator the platform's shuffles draw from (none: deals have no number).
     virtual Numerotation* numerotation() { return nullptr; }
     // "Donne numéro...": the number typed, the dialog opening on `actuel`; false for "&Annuler".
@@ -55,6 +59,9 @@ struct Ajouts {
     std::uint32_t numero_donne = 0;
     bool donne_gagnable = false;
 
+    // The card size given for this run alone (the command line), -1 for the one kept.
+    int taille_seance = -1;
+
     // Numbered deals, replays and winnable deals (src/donnes).
     Donnes donnes;
     // "Puis-je encore gagner ?" (src/donnes).
@@ -72,6 +79,9 @@ struct Ajouts {
 // features watch its shuffles and dialogs through it.
 void creer_ajouts(Ajouts& a, const std::string& repertoire_configuration,
                   const std::string& repertoire_donnees = "");
+// A card size for this run alone (the command line), before creer_ajouts or after: checked and
+// taken, not kept in the options.
+void imposer_taille(Ajouts& a, int pourcent);
 // An added command chosen; nothing when it, or its menu, is disabled.
 void executer_ajout(Ajouts& a, Ajout c);
 // The added items' states brought in line with the table (at every repaint too).

@@ -129,28 +129,33 @@ QSize ImagesCartes::taille_face(const QString& repertoire)
     return ouvrir(chemin(repertoire, 0), face) && taille_de_carte(face.defaultSize()) ? face.defaultSize() : QSize();
 }
 
-bool ImagesCartes::charger(const QString& repertoire, qreal dpr)
+bool ImagesCartes::charger(const QString& repertoire, qreal dpr, double echelle)
 {
+    if (!(echelle > 0))
+        echelle = 1.0;
     if (!(dpr > 0))
         dpr = 1.0;
     std::array<QPixmap, nb_faces> faces;
     std::array<QPixmap, nb_dos> dos;
-    QSize taille;
+    QSize taille, dessinee;
     for (int i = 0; i < nb_images; ++i) {
         QSvgRenderer rendu;
         if (!ouvrir(chemin(repertoire, i), rendu) || (i == 0 && !taille_de_carte(rendu.defaultSize()))) {
             en_defaut_ = chemin(repertoire, i);
             return false;
         }
-        if (i == 0)
+        if (i == 0) {
             taille = rendu.defaultSize();
-        QPixmap pixmap = dessiner(rendu, taille, dpr);
+            dessinee = QSize(int(std::lround(taille.width() * echelle)), int(std::lround(taille.height() * echelle)));
+        }
+        QPixmap pixmap = dessiner(rendu, dessinee, dpr);
         if (i < nb_faces)
             faces[i] = std::move(pixmap);
         else
             dos[i - nb_faces] = std::move(pixmap);
     }
     taille_ = taille;
+    dessinee_ = dessinee;
     dpr_ = dpr;
     faces_ = std::move(faces);
     dos_ = std::move(dos);

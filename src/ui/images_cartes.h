@@ -7,7 +7,8 @@
 //          rank 01 (ace) ... 10, 11 (valet), 12 (dame), 13 (roi);
 //   backs  dos_0.svg ... dos_5.svg.
 // The size of card 0's face (its SVG width and height) is the card size W x H in logical pixels;
-// every image is drawn at that size, so a 2x screen gets 142 x 192 real pixels for 71 x 96. Only
+// every image is drawn at that size (or at that size scaled, for cards shown larger on the table),
+// so a 2x screen gets 142 x 192 real pixels for 71 x 96. Only
 // regular files of at most 1 MiB are read, and card 0 must have a card's size (16 to 400 wide, as
 // high as wide to twice as high).
 #pragma once
@@ -41,14 +42,15 @@ public:
     // cannot be used.
     static QSize taille_face(const QString& repertoire);
 
-    // Reads and draws every image at the device pixel ratio dpr. Returns false, leaving what was
-    // loaded before untouched, when a file is missing or invalid; fichier_en_defaut() then names
-    // it, as verifier would.
-    bool charger(const QString& repertoire, qreal dpr);
+    // Reads and draws every image at the device pixel ratio dpr, `echelle` times the card size
+    // (in whole logical pixels). Returns false, leaving what was loaded before untouched, when a
+    // file is missing or invalid; fichier_en_defaut() then names it, as verifier would.
+    bool charger(const QString& repertoire, qreal dpr, double echelle = 1.0);
     QString fichier_en_defaut() const { return en_defaut_; }
 
     bool charge() const { return !taille_.isEmpty(); }
     QSize taille() const { return taille_; }   // W x H, logical pixels
+    QSize taille_dessinee() const { return dessinee_; }   // the images' size, logical pixels
     qreal dpr() const { return dpr_; }
 
     const QPixmap& face(int code) const;
@@ -69,6 +71,7 @@ public:
 
 private:
     QSize taille_;
+    QSize dessinee_;
     qreal dpr_ = 1.0;
     std::array<QPixmap, nb_faces> faces_;
     std::array<QPixmap, nb_dos> dos_;

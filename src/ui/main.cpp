@@ -7,9 +7,11 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <cstdio>
 #include <future>
 
 #include "ui/aide_qt.h"
+#include "ui/echelle.h"
 #include "ui/images_cartes.h"
 #include "ui/signaux.h"
 #include "ui/tapis.h"
@@ -72,6 +74,15 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(icone_application(QCoreApplication::applicationDirPath()));
     traduire_qt();
 
+    // --taille N: the cards at N % for this run, for launchers and tests (the choice kept in the
+    // options is left as it is).
+    QString erreur;
+    const int taille = argument_taille(QCoreApplication::arguments(), erreur);
+    if (taille == 0) {
+        std::fprintf(stderr, "solvane: %s\n", qPrintable(erreur));
+        return 2;
+    }
+
     const QString programme = QCoreApplication::applicationDirPath();
     const QString donnees = repertoire_donnees(programme);
     const QString cartes = QDir(donnees).filePath(QStringLiteral("cartes"));
@@ -100,6 +111,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    if (taille > 0) tapis.imposer_taille(taille);
     QObject::connect(&tapis, &Tapis::fermee, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     tapis.show();
     tapis.activateWindow();

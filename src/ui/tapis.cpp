@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "ajouts/taille_cartes.h"
 #include "programme/programme.h"
 #include "ui/dialogue_numero.h"
 #include "ui/dialogue_statistiques.h"
@@ -132,18 +133,18 @@ protected:
         // The first paint done, the deck is drawn while the player looks at the window.
         if (!tapis_.images_pretes() && !chargement_prevu_) {
             chargement_prevu_ = true;
-            QTimer::singleShot(0, &tapis_, [this] { tapis_.images(); });
+            QTimer::singleShot(0, &tapis_, [this] { tapis_.images_tapis(); });
         }
     }
     void mousePressEvent(QMouseEvent* e) override
     {
         e->accept();
-        tapis_.appui(e->position(), e->button());
+        tapis_.appui(tapis_.echelle().vers_table(e->position()), e->button());
     }
     void mouseDoubleClickEvent(QMouseEvent* e) override
     {
         e->accept();
-        tapis_.double_clic(e->position(), e->button());
+        tapis_.double_clic(tapis_.echelle().vers_table(e->position()), e->button());
     }
     void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
 
@@ -211,6 +212,14 @@ Tapis::Tapis(const QString& repertoire_cartes, const QString& repertoire_program
     statusBar()->addWidget(etat_, 1);
 
     construire_menus();
+    // The status bar's height at the cards' own size, before any card size scales its font; the
+    // card size kept from the last run, so that the window shows at it straight away.
+    barre_ = std::max(25, statusBar()->sizeHint().height());
+    {
+        FichierOptions options(QFile::encodeName(repertoire_configuration_).toStdString());
+        options.lire();
+        taille_choisie_ = taille_enregistree(options);
+    }
     dimensionner();
     move(ecran_de(this)->geometry().topLeft());
 
@@ -300,6 +309,14 @@ void Tapis::construire_menus()
     }
 }
 
+QSize Tapis::taille_fenetre_a(const QSize& carte, const QSize& fenetre, int menu, int barre, int pourcent)
+{
+    if (pourcent == 100) return fenetre;
+    const Echelle e{pourcent / 100.0};
+    const int largeur = static_cast<int>(std::lround(8.1 * carte.width() * e.s)) - (std::lround(8.1 * carte.width()) - fenetre.width());
+    return {largeur, menu + e.point(fenetre.height() - menu - barre) + e.point(barre)};
+}
+
 QSize Tapis::taille_fenetre(const QSize& carte, int barre, int hauteur_ecran, int place, const QMargins& cadre)
 {
     const int largeur = static_cast<int>(std::lround(8.1 * carte.width()));
@@ -308,36 +325,108 @@ QSize Tapis::taille_fenetre(const QSize& carte, int barre, int hauteur_ecran, in
     return {largeur - cadre.left() - cadre.right(), hauteur - cadre.top() - cadre.bottom()};
 }
 
+int Tapis::hauteur_menu(int largeur) const
+{
+    // As the window's layout gives it room: its height for the window's width.
+    const QMenuBar* m = menuBar();
+    if (!m || m->isHidden()) return 0;
+    const int h = m->heightForWidth(std::max(largeur, m->minimumWidth()));
+    return h >= 0 ? h : m->sizeHint().height();
+}
+
 void Tapis::dimensionner()
 {
     const QSize carte = taille_carte_;
 
     // The status bar keeps its designed height of about 25 pixels, or more if its font needs it.
-    const int barre = std::max(25, statusBar()->sizeHint().height());
-    statusBar()->setFixedHeight(barre);
+    const int barre = barre_;
 
     // The window stands at the screen's top: it has down to the bottom of the screen's free area
     // (above a panel at the bottom, say).
     const QScreen* e = ecran_de(this);
     const int place = e->availableGeometry().bottom() + 1 - e->geometry().top();
-    const QSize voulue = taille_fenetre(carte, barre, e->geometry().height(), place, cadre_);
+    QSize voulue = taille_fenetre(carte, barre, e->geometry().height(), place, cadre_);
 
     // The deals place the cards by L and T: the cards on the table keep the window they were dealt
     // in, and the window takes its new size once the table is bare (the next new game, or now).
+    // The card size does not change L and T: it is taken at once.
     taille_en_attente_ = false;
-    if (voulue != size() && !table_.elements_visibles().empty()) {
+    if (!taille_100_.isEmpty() && voulue != taille_100_ && !table_.elements_visibles().empty()) {
         taille_en_attente_ = true;
-        return;
+        voulue = taille_100_;
     }
-    if (voulue != size()) setFixedSize(voulue);
+    taille_100_ = voulue;
+    const int menu = hauteur_menu(voulue.width());
+    const int surface_100 = voulue.height() - menu - barre;
+
+    // "Adaptée à l'écran": the largest size whose whole window, frame included, fits the free area.
+    const QSize cadre(cadre_.left() + cadre_.right(), cadre_.top() + cadre_.bottom());
+    const int pourcent = taille_choisie_ != taille_adaptee ? taille_choisie_
+                         : plus_grande_taille([&](int p) { return taille_fenetre_a(carte, voulue, menu, barre, p) + cadre; },
+                                              e->availableGeometry().size());
+    appliquer_echelle(pourcent);
+    statusBar()->setFixedHeight(echelle_.point(barre));
+    const QSize fenetre = taille_fenetre_a(carte, voulue, menu, barre, pourcent);
+    if (fenetre != size()) setFixedSize(fenetre);
     if (layout()) layout()->activate();
 
     // The client area is the surface and the status bar under it: L its width, T its height less
-    // the status bar's, which is the surface's own height.
+    // the status bar's, which is the surface's own height (at the cards' own size).
     table_.largeur_carte = carte.width();
     table_.hauteur_carte = carte.height();
-    table_.largeur_tapis = surface_->width();
-    table_.hauteur_tapis = surface_->height();
+    table_.largeur_tapis = echelle_.unite() ? surface_->width() : voulue.width();
+    table_.hauteur_tapis = echelle_.unite() ? surface_->height() : surface_100;
+}
+
+void Tapis::appliquer_echelle(int pourcent)
+{
+    if (pourcent == pourcent_) return;
+    pourcent_ = pourcent;
+    echelle_ = Echelle{pourcent / 100.0};
+    // The status bar's text and the buttons' captions in proportion; their own font at 100 %.
+    for (QWidget* w : {static_cast<QWidget*>(etat_), static_cast<QWidget*>(choisirb_), static_cast<QWidget*>(melangerb_)}) {
+        w->setFont(QFont());
+        if (echelle_.unite()) continue;
+        QFont f = w->font();
+        if (f.pointSizeF() > 0)
+            f.setPointSizeF(f.pointSizeF() * echelle_.s);
+        else
+            f.setPixelSize(echelle_.point(f.pixelSize()));
+        w->setFont(f);
+    }
+}
+
+void Tapis::changer_taille(int pourcent)
+{
+    if (pourcent == taille_choisie_) return;
+    taille_choisie_ = pourcent;
+    // The window's exposures at its new size are the program's doing: a selected card stays.
+    debut_dialogue();
+    dimensionner();
+    garder_sur_ecran();
+    synchroniser();
+    scene_ = SceneTapis(table_);
+    surface_->update();
+    fin_dialogue();
+}
+
+void Tapis::imposer_taille(int pourcent)
+{
+    ::imposer_taille(ajouts_, pourcent);
+    synchroniser();
+}
+
+void Tapis::garder_sur_ecran()
+{
+    // Grown, the window keeps its place unless it would run off the screen's free area; its top
+    // left corner stays on it.
+    if (!isVisible()) return;
+    const QRect libre = ecran_de(this)->availableGeometry();
+    const QSize tout = size() + QSize(cadre_.left() + cadre_.right(), cadre_.top() + cadre_.bottom());
+    const QPoint coin = pos();
+    const int x = std::max(libre.left(), std::min(coin.x(), libre.right() + 1 - tout.width()));
+    const int y = std::max(libre.top(), std::min(coin.y(), libre.bottom() + 1 - tout.height()));
+    if (QPoint(x, y) != coin) move(x, y);
 }
 
 void Tapis::mesurer_cadre()
@@ -400,11 +489,12 @@ void Tapis::synchroniser()
     if (ajouts_.encore.en_cours) e += QString::fromUtf8("   Recherche en cours...");
     if (etat_->text() != e) etat_->setText(e);
 
-    auto regler = [](QPushButton* w, const BoutonTable& b) {
+    auto regler = [this](QPushButton* w, const BoutonTable& b) {
         const QString l = texte(b.libelle);
         if (w->text() != l) w->setText(l);
-        w->setGeometry(pixel(b.left), pixel(b.top), static_cast<int>(std::lround(b.largeur)),
-                       static_cast<int>(std::lround(b.hauteur)));
+        w->setGeometry(echelle_.point(pixel(b.left)), echelle_.point(pixel(b.top)),
+                       static_cast<int>(std::lround(echelle_.longueur(std::lround(b.largeur)))),
+                       static_cast<int>(std::lround(echelle_.longueur(std::lround(b.hauteur)))));
         w->setEnabled(b.actif);
         w->setVisible(b.visible);
     };
@@ -446,7 +536,7 @@ void Tapis::apres_evenement()
     SceneTapis maintenant(table_);
     const QRegion changements = maintenant.differences(scene_);
     scene_ = std::move(maintenant);
-    if (!changements.isEmpty()) surface_->update(changements);
+    if (!changements.isEmpty()) surface_->update(echelle_.contenant(changements));
 }
 
 const ImagesCartes& Tapis::images()
@@ -458,16 +548,36 @@ const ImagesCartes& Tapis::images()
     return images_;
 }
 
+const ImagesCartes& Tapis::images_tapis()
+{
+    if (echelle_.unite()) return images();
+    // Drawn once for each size, on first use, and kept: a size chosen again is taken at once.
+    const auto [i, nouvelle] = images_a_l_echelle_.try_emplace(pourcent_);
+    if (nouvelle) i->second.charger(repertoire_cartes_, devicePixelRatioF(), echelle_.s);
+    return i->second;
+}
+
+bool Tapis::images_pretes() const
+{
+    if (echelle_.unite()) return images_.charge();
+    const auto i = images_a_l_echelle_.find(pourcent_);
+    return i != images_a_l_echelle_.end() && i->second.charge();
+}
+
 void Tapis::peindre_table(QPainter& p, const QRegion& zone)
 {
-    // The painter is clipped to the zone already: what lies wholly outside it is not drawn at all.
+    // The painter is clipped to the zone already, in surface pixels: what lies wholly outside it is
+    // not drawn at all. Each element is drawn at its place scaled; the shapes and the text round
+    // it at the scale, the pictures are those of the cards' size on the table.
     p.fillRect(zone.boundingRect(), vert_tapis);
+    const Echelle& e = echelle_;
     const QColor encre = palette().color(QPalette::Active, QPalette::WindowText);
     const auto elements = table_.elements_visibles();
     const bool avec_cartes = !table_.inverses.empty() || std::any_of(elements.begin(), elements.end(), [](const Cible& c) {
         return c.genre == Genre::carte || c.genre == Genre::dos;
     });
-    if (avec_cartes) images();
+    static const ImagesCartes aucune;
+    const ImagesCartes& images = avec_cartes ? images_tapis() : aucune;
     // Cards and backs are all of one shape: one lying exactly under another (a card put back
     // under the stock's back, the cards of a foundation) is wholly hidden by it, and is left out,
     // so that the stack's rounded corners show what lies under the whole stack.
@@ -483,22 +593,23 @@ void Tapis::peindre_table(QPainter& p, const QRegion& zone)
     }
     for (std::size_t k = 0; k < elements.size(); ++k) {
         const Cible& c = elements[k];
-        if (recouvert[k] || !zone.intersects(SceneTapis::rectangle(table_, c))) continue;
+        if (recouvert[k] || !zone.intersects(e.contenant(SceneTapis::rectangle(table_, c)))) continue;
         switch (c.genre) {
         case Genre::carte: {
             const Image& i = table_.carte[c.index];
-            p.drawPixmap(QPoint(pixel(i.left), pixel(i.top)), images_.face(c.index));
+            p.drawPixmap(QPoint(e.point(pixel(i.left)), e.point(pixel(i.top))), images.face(c.index));
             break;
         }
         case Genre::dos: {
             const Image& i = table_.dos[c.index];
-            p.drawPixmap(QPoint(pixel(i.left), pixel(i.top)), images_.dos(table_.design_dos));
+            p.drawPixmap(QPoint(e.point(pixel(i.left)), e.point(pixel(i.top))), images.dos(table_.design_dos));
             break;
         }
         case Genre::libre: {
             const Marqueur& m = table_.libre[c.index];
             if (m.largeur < 2 || m.hauteur < 2) break;
             p.save();
+            if (!e.unite()) p.setTransform(e.autour(pixel(m.left), pixel(m.top)), true);
             p.setRenderHint(QPainter::Antialiasing);
             QPen stylo(encre, 1, Qt::DashDotDotLine);
             p.setPen(stylo);
@@ -513,8 +624,9 @@ void Tapis::peindre_table(QPainter& p, const QRegion& zone)
             const CadrePoints& f = table_.cadre_points;
             const QRect r(pixel(f.left), pixel(f.top), static_cast<int>(std::lround(f.largeur)),
                           static_cast<int>(std::lround(f.hauteur)));
-            peindre_cadre(p, r, texte(f.titre), police_titre_, encre);
             p.save();
+            if (!e.unite()) p.setTransform(e.autour(r.left(), r.top()), true);
+            peindre_cadre(p, r, texte(f.titre), police_titre_, encre);
             p.setFont(police_points_);
             p.setPen(encre);
             const auto& a = f.label1;
@@ -530,8 +642,9 @@ void Tapis::peindre_table(QPainter& p, const QRegion& zone)
         }
     }
     for (const DessinInverse& d : table_.inverses)
-        if (zone.intersects(SceneTapis::rectangle(d)))
-            images_.dessiner_inverse(p, d.code, QPointF(pixel(d.x), pixel(d.y)), QSizeF(d.w, d.h));
+        if (zone.intersects(e.contenant(SceneTapis::rectangle(d))))
+            images.dessiner_inverse(p, d.code, QPointF(e.point(pixel(d.x)), e.point(pixel(d.y))),
+                                    QSizeF(e.longueur(d.w), e.longueur(d.h)));
 }
 
 void Tapis::appui(const QPointF& position, Qt::MouseButton bouton)

@@ -10,12 +10,14 @@
 #include <QString>
 
 #include <array>
+#include <map>
 #include <thread>
 
 #include "ajouts/ajouts.h"
 #include "ajouts/plateforme_observee.h"
 #include "core/table.h"
 #include "settings/reglages.h"
+#include "ui/echelle.h"
 #include "ui/images_cartes.h"
 #include "ui/plateforme_qt.h"
 #include "ui/scene_tapis.h"
@@ -45,12 +47,24 @@ public:
     ~Tapis() override;
 
     Table& table() { return table_; }
-    // The card art, drawn at the window's pixel ratio on first use.
+    // The card art, drawn at the window's pixel ratio on first use: at the cards' own size (the
+    // dialogs show them so), and at the size of the cards on the table.
     const ImagesCartes& images() override;
-    bool images_pretes() const { return images_.charge(); }
+    const ImagesCartes& images_tapis();
+    bool images_pretes() const;
+
+    // The card size: the one chosen (a percentage, or 0 for the largest that fits the screen),
+    // the one the table is shown at, and its scale. The table's own pixels stay those of the
+    // cards' size; the surface shows them scaled.
+    void changer_taille(int pourcent) override;
+    // A size for this run alone (the command line): taken now, not kept in the options.
+    void imposer_taille(int pourcent);
+    int taille_choisie() const { return taille_choisie_; }
+    int taille() const { return pourcent_; }
+    const Echelle& echelle() const { return echelle_; }
     PlateformeQt& plateforme() { return plateforme_; }
 
-    // The playing surface (the client area above the status bar), in table pixels.
+    // The playing surface (the client area above the status bar): table pixels at the scale.
     QWidget* surface() const;
     QLabel* etat() const { return etat_; }
     QAction* action(Commande c) const { return actions_[static_cast<int>(c)]; }
@@ -90,6 +104,10 @@ public:
     // and 5.1 H plus the status bar high; on a screen at most 480 pixels high, where that would
     // not fit, the whole window takes the height `place` the screen leaves it.
     static QSize taille_fenetre(const QSize& carte, int barre, int hauteur_ecran, int place, const QMargins& cadre);
+    // That window at a card size `pourcent` of the cards' own, for a menu bar `menu` high: as wide
+    // as 8.1 cards of that size, and every part below the menu bar (the surface, the status bar)
+    // scaled from the window at the cards' own size, `fenetre`.
+    static QSize taille_fenetre_a(const QSize& carte, const QSize& fenetre, int menu, int barre, int pourcent);
 
     // Paints the part `zone` of the table (what lies outside it is left out).
     void peindre_table(class QPainter& p, const QRegion& zone);
@@ -117,6 +135,9 @@ private:
     void premiere_activation();
     void construire_menus();
     void dimensionner();
+    int hauteur_menu(int largeur) const;
+    void appliquer_echelle(int pourcent);
+    void garder_sur_ecran();
     void mesurer_cadre();
     void suivre_ecran();
     void commander(Commande c);
@@ -128,6 +149,7 @@ private:
     bool exposition_du_programme() const;
 
     ImagesCartes images_;
+    std::map<int, ImagesCartes> images_a_l_echelle_;   // by size in percent, other than 100
     QString repertoire_cartes_;
     QString repertoire_programme_;
     QString repertoire_configuration_;
@@ -166,6 +188,12 @@ private:
     // and a new size waiting for the table to be bare before it is taken.
     QMargins cadre_;
     bool taille_en_attente_ = false;
+    QSize taille_100_;   // the window at the cards' own size, as last taken
+
+    int taille_choisie_ = 100;
+    int pourcent_ = 100;
+    Echelle echelle_;
+    int barre_ = 25;   // the status bar's height at the cards' own size
     QScreen* ecran_suivi_ = nullptr;
 
     // "Puis-je encore gagner ?": the search's thread, its answer waiting for no dialog to be open,

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// solvane-essai [DECKS]: the real program's window, for trying games by hand or with xdotool under
+// solvane-essai [--taille N] [DECKS]: the real program's window, for trying games by hand or with xdotool under
 // Xvfb, with the shuffles given in advance. DECKS holds one deck per line, 52 card codes each
 // (code = suit x 13 + rank; suits clubs, diamonds, hearts, spades; rank 0 ace ... 12 king); each
 // shuffle takes the next line, and once they are used up the shuffles are the program's own. The
 // settings live in a fresh temporary directory (the welcome asks for a name), never the user's.
+// --taille N shows the cards at N % (100, 125, 150, 175 or 200).
 // A test tool: it is built with the tests and never installed.
 #include <QApplication>
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <iostream>
 
 #include "ui/aide_qt.h"
+#include "ui/echelle.h"
 #include "ui/images_cartes.h"
 #include "ui/tapis.h"
 
@@ -62,9 +64,16 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Solvane"));
     traduire_qt();   // as the program does
-    const QStringList args = QCoreApplication::arguments();
-    if (args.size() > 2 || (args.size() == 2 && args[1].startsWith('-'))) {
-        std::cerr << "usage: solvane-essai [DECKS]\n";
+    QString erreur;
+    const int taille = argument_taille(QCoreApplication::arguments(), erreur);
+    // The arguments but the size.
+    QStringList args;
+    for (const QString& a : QCoreApplication::arguments()) {
+        if (!args.isEmpty() && args.back() == QLatin1String("--taille")) args.pop_back();
+        else if (!a.startsWith(QLatin1String("--taille="))) args.push_back(a);
+    }
+    if (taille == 0 || args.size() > 2 || (args.size() == 2 && args[1].startsWith('-'))) {
+        std::cerr << "usage: solvane-essai [--taille N] [DECKS]\n";
         return 2;
     }
     std::deque<double> tirages;
@@ -83,6 +92,7 @@ int main(int argc, char** argv)
     Tapis tapis(cartes, repertoire.path(), repertoire.filePath(QStringLiteral("config")),
                 Tapis::Creation::tout_de_suite, PlaceReglages::programme, repertoire.filePath(QStringLiteral("donnees")));
     tapis.plateforme().tirages_imposes = tirages;
+    if (taille > 0) tapis.imposer_taille(taille);
     QObject::connect(&tapis, &Tapis::fermee, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     tapis.show();
     tapis.activateWindow();

@@ -16,8 +16,11 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "ui/tapis.h"
 
@@ -63,6 +66,23 @@ struct FenetreDeTest {
 
     Table& table() { return tapis->table(); }
 
+    // Game k (1 to 8) dealt from the menu, its deck shuffled from `graine` by the test: the same
+    // seed gives the same deck in every window.
+    void distribuer(int k, std::uint64_t graine)
+    {
+        std::vector<int> jeu(52);
+        for (int i = 0; i < 52; ++i) jeu[i] = i;
+        for (int i = 51; i > 0; --i) {
+            graine = graine * 6364136223846793005ull + 1442695040888963407ull;
+            std::swap(jeu[i], jeu[(graine >> 33) % static_cast<std::uint64_t>(i + 1)]);
+        }
+        auto& tirages = tapis->plateforme().tirages_imposes;
+        tirages.clear();
+        for (int c : jeu) tirages.push_back((c + 0.5) / 52.0);
+        tapis->action(static_cast<Commande>(static_cast<int>(Commande::pyramide) + k - 1))->trigger();
+        QCoreApplication::processEvents();
+    }
+
     // Lets events run until `condition` holds (or a few seconds have passed).
     static bool attendre(const std::function<bool()>& condition, int ms = 3000)
     {
@@ -93,6 +113,33 @@ struct FenetreDeTest {
         souris(QEvent::MouseButtonRelease, ou, bouton);
     }
 };
+
+// The same whole numbers in [0, n) for the same seed, for tests that play at random.
+class HasardDeTest {
+public:
+    explicit HasardDeTest(std::uint64_t graine) : h_(graine) {}
+    int operator()(int n)
+    {
+        h_ = h_ * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<int>((h_ >> 33) % static_cast<std::uint64_t>(n));
+    }
+
+private:
+    std::uint64_t h_;
+};
+
+// The cards, backs and slot markers shown, where a test may press.
+inline std::vector<const Image*> images_montrees(const Table& t)
+{
+    std::vector<const Image*> vus;
+    for (const Image& i : t.carte)
+        if (i.visible) vus.push_back(&i);
+    for (const Image& i : t.dos)
+        if (i.visible) vus.push_back(&i);
+    for (const Marqueur& m : t.libre)
+        if (m.visible) vus.push_back(&m);
+    return vus;
+}
 
 // Runs `action` on the modal widget (dialog, message box) once it is shown; gives up after a few
 // seconds.

@@ -2,7 +2,8 @@
 // What the screen shows is what a full painting of the table gives, after every press of a game
 // played with the mouse, during the hints' pauses and between the steps of the victory animation:
 // nothing the table changed is left unpainted, and nothing is painted that the table does not hold.
-// Every game whose deal puts something on the table is played.
+// Every game whose deal puts something on the table is played, with the cards at their own size
+// and at 150 % and 200 % of it (every place then rounded to the scaled surface's pixels).
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -23,7 +24,8 @@
 
 namespace {
 
-class Ecran : public ::testing::Test {
+// The card size in percent.
+class Ecran : public ::testing::TestWithParam<int> {
 protected:
     FenetreDeTest f;
     Table& t = f.table();
@@ -44,6 +46,8 @@ protected:
                 (d->bouton_oui()->isVisible() ? d->bouton_oui() : d->bouton_ok())->click();
         });
         repondeur.start();
+        if (GetParam() != 100) f.tapis->imposer_taille(GetParam());
+        QCoreApplication::processEvents();
     }
 
     // The surface as the window system has it, and as a painting of the whole table gives it.
@@ -71,27 +75,20 @@ protected:
                       << r.width() << "x" << r.height();
     }
 
+    // A point of the table on the surface, at the card size.
+    QPointF sur_surface(QPointF ou) const { return ou * (GetParam() / 100.0); }
+
     void appuyer(QPointF ou, Qt::MouseButton b = Qt::LeftButton)
     {
-        f.souris(QEvent::MouseButtonPress, ou, b);
+        f.souris(QEvent::MouseButtonPress, sur_surface(ou), b);
         QCoreApplication::processEvents();
-        f.souris(QEvent::MouseButtonRelease, ou, b);
+        f.souris(QEvent::MouseButtonRelease, sur_surface(ou), b);
         QCoreApplication::processEvents();
     }
 
     bool distribuer(int k, std::uint64_t graine)
     {
-        std::vector<int> jeu(52);
-        for (int i = 0; i < 52; ++i) jeu[i] = i;
-        for (int i = 51; i > 0; --i) {
-            graine = graine * 6364136223846793005ull + 1442695040888963407ull;
-            std::swap(jeu[i], jeu[(graine >> 33) % static_cast<std::uint64_t>(i + 1)]);
-        }
-        auto& tirages = f.tapis->plateforme().tirages_imposes;
-        tirages.clear();
-        for (int c : jeu) tirages.push_back((c + 0.5) / 52.0);
-        f.tapis->action(static_cast<Commande>(static_cast<int>(Commande::pyramide) + k - 1))->trigger();
-        QCoreApplication::processEvents();
+        f.distribuer(k, graine);
         return std::any_of(t.carte.begin(), t.carte.end(), [](const Image& i) { return i.visible; }) ||
                std::any_of(t.dos.begin(), t.dos.end(), [](const Image& i) { return i.visible; });
     }
@@ -112,7 +109,7 @@ const RoutinesJeu& routines_du_changement(int)
 }  // namespace
 
 // The check itself: a table changed behind the window's back shows on the comparison.
-TEST_F(Ecran, UneTableChangeeSansRepeinteSeVoit)
+TEST_P(Ecran, UneTableChangeeSansRepeinteSeVoit)
 {
     ASSERT_TRUE(distribuer(1, 5));
     verifier("after the deal");
@@ -122,28 +119,18 @@ TEST_F(Ecran, UneTableChangeeSansRepeinteSeVoit)
     ecarts = 99;   // no report of the expected difference
 }
 
-TEST_F(Ecran, ChaqueAppuiSeVoitEnEntier)
+TEST_P(Ecran, ChaqueAppuiSeVoitEnEntier)
 {
     // During a hint's pause no event is handled: the hint must be on the screen already.
     f.tapis->plateforme().pendant_pause_conseil = [this] { verifier("during a hint's pause"); };
-    std::uint64_t h = 12345;
-    auto hasard = [&](int n) {
-        h = h * 6364136223846793005ull + 1442695040888963407ull;
-        return static_cast<int>((h >> 33) % static_cast<std::uint64_t>(n));
-    };
+    HasardDeTest hasard(12345);
     int joues = 0;
     for (int k = 1; k <= 8; ++k) {
         if (!distribuer(k, 100 + k)) continue;
         ++joues;
         for (int n = 0; n < 150; ++n) {
             if (t.jeu_en_cours != k) distribuer(k, 200 + n);
-            std::vector<const Image*> vus;
-            for (const Image& i : t.carte)
-                if (i.visible) vus.push_back(&i);
-            for (const Image& i : t.dos)
-                if (i.visible) vus.push_back(&i);
-            for (const Marqueur& m : t.libre)
-                if (m.visible) vus.push_back(&m);
+            const std::vector<const Image*> vus = images_montrees(t);
             const int choix = hasard(10);
             if (choix == 0 || vus.empty()) {
                 appuyer({2, t.hauteur_tapis - 2}, Qt::RightButton);   // the hint
@@ -152,7 +139,7 @@ TEST_F(Ecran, ChaqueAppuiSeVoitEnEntier)
                 const QPointF ou(i.left + 3 + hasard(60), i.top + 3 + hasard(choix < 6 ? 12 : 85));
                 appuyer(ou);
                 if (choix == 9) {   // a fast second click: a double click, or a press where the game has none
-                    f.souris(QEvent::MouseButtonDblClick, ou, Qt::LeftButton);
+                    f.souris(QEvent::MouseButtonDblClick, sur_surface(ou), Qt::LeftButton);
                     QCoreApplication::processEvents();
                 }
             }
@@ -162,7 +149,7 @@ TEST_F(Ecran, ChaqueAppuiSeVoitEnEntier)
     EXPECT_GT(joues, 0);
 }
 
-TEST_F(Ecran, LaCarteRepriseSousLaPiocheNeSeVoitPas)
+TEST_P(Ecran, LaCarteRepriseSousLaPiocheNeSeVoitPas)
 {
     // Golf's undo of a stock turn puts the card back under the stock's back: the stock looks as it
     // was dealt, the card's corners hidden under the back's, after one turn and its undo as after
@@ -170,7 +157,7 @@ TEST_F(Ecran, LaCarteRepriseSousLaPiocheNeSeVoitPas)
     for (std::uint64_t graine = 1; graine <= 8; ++graine) {
         ASSERT_TRUE(distribuer(2, graine));
         const Image& pioche = t.dos[0];
-        const QRect place(Tapis::pixel(pioche.left) - 1, Tapis::pixel(pioche.top) - 1, 73, 98);
+        const QRect place = f.tapis->echelle().contenant(QRect(Tapis::pixel(pioche.left) - 1, Tapis::pixel(pioche.top) - 1, 73, 98));
         const QImage donnee = ecran().copy(place);
         for (int tour = 1; tour <= 2; ++tour) {
             appuyer({pioche.left + 30, pioche.top + 40});
@@ -183,7 +170,7 @@ TEST_F(Ecran, LaCarteRepriseSousLaPiocheNeSeVoitPas)
     }
 }
 
-TEST_F(Ecran, LAnimationDeLaVictoireSeVoitAChaquePas)
+TEST_P(Ecran, LAnimationDeLaVictoireSeVoitAChaquePas)
 {
     ASSERT_TRUE(distribuer(1, 7));
     QTimer entre_les_pas;
@@ -203,7 +190,7 @@ TEST_F(Ecran, LAnimationDeLaVictoireSeVoitAChaquePas)
 
 // Each kind of change the games make to the table, on a table of overlapping cards, a back, a slot
 // marker and the points frame.
-TEST_F(Ecran, ChaqueSorteDeChangementSeVoit)
+TEST_P(Ecran, ChaqueSorteDeChangementSeVoit)
 {
     t.routines = routines_du_changement;
     t.jeu_en_cours = 1;
@@ -257,3 +244,6 @@ TEST_F(Ecran, ChaqueSorteDeChangementSeVoit)
     }
     EXPECT_EQ(faits, static_cast<int>(std::size(cas)));
 }
+
+INSTANTIATE_TEST_SUITE_P(Tailles, Ecran, ::testing::Values(100, 150, 200),
+                         [](const ::testing::TestParamInfo<int>& i) { return "a" + std::to_string(i.param); });

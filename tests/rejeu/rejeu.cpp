@@ -22,6 +22,7 @@
 
 #include "ajouts/ajouts.h"
 #include "ajouts/plateforme_observee.h"
+#include "ajouts/taille_cartes.h"
 #include "core/table.h"
 #include "fake_plateforme.h"
 #include "settings/dosf.h"
@@ -57,7 +58,8 @@ struct Sortie {
 };
 
 // What the added commands ask of the desktop, scripted: the shuffles' deal numbers, the number
-// dialog's answers (`number`), the proven numbers beside the tool.
+// dialog's answers (`number`), the proven numbers beside the tool. The window's card size is
+// traced when it changes (the window starts at 100 %).
 class PlateformeAjoutsRejeu : public PlateformeAjouts {
 public:
     PlateformeAjoutsRejeu(Sortie& s, Numerotation& n) : sortie(s), numeros(n) {}
@@ -82,6 +84,13 @@ public:
         return ec ? std::string() : soi.parent_path().string();
     }
 
+    void changer_taille(int pourcent) override
+    {
+        if (pourcent == taille_) return;
+        taille_ = pourcent;
+        sortie.ligne("taille " + texte_taille(pourcent));
+    }
+
     // The dialog as text: the headings, then a line for each row with games counted (the rows
     // left out are all nought), the points of the row's last games last; closed by "&Ok".
     void statistiques(SuiviStatistiques& s) override
@@ -102,6 +111,9 @@ public:
         }
         if (!s.fichier().en_memoire().empty()) sortie.ligne("statistiques | " + s.fichier().en_memoire());
     }
+
+private:
+    int taille_ = 100;
 };
 
 class PlateformeRejeu : public FakePlateforme {
@@ -327,6 +339,7 @@ public:
         sortie.ligne("start");
         creer_tapis(table, repertoire, configuration);
         creer_ajouts(ajouts, configuration, repertoire + "/donnees");
+        for (const auto& d : descriptions_ajouts()) coche_depart[static_cast<int>(d.ajout)] = ajouts.coche(d.ajout);
         activer_tapis(table);
         sortie.vider_bips();
     }
@@ -338,6 +351,7 @@ public:
             largeur_tapis = l.reels[0];
             hauteur_tapis = l.reels[1];
             break;
+        case Mot::taille: ajouts.taille_seance = l.taille; break;
         case Mot::nom:
             reglages.joueur = champ_enregistrable(*l.nom);
             reglages_donnes = true;
@@ -378,7 +392,7 @@ public:
             apres_commande(ajouts);
             break;
         case Mot::ajout:
-            ajouts_joues = true;
+            ajouts_joues = ajouts_joues || l.ajout <= Ajout::encore;
             executer_ajout(ajouts, l.ajout);
             break;
         case Mot::numero:
@@ -415,9 +429,10 @@ private:
     PlateformeAjoutsRejeu plateforme_ajouts{sortie, plateforme.numeros};
     bool quitte_vu = false;
     Ajouts ajouts{table, plateforme_ajouts};
-    // The dump shows the added commands' states and the deal's number once the script has played
-    // one of them, so that scripts of the designed program keep their traces.
+    // The dump shows the numbered deals' items and the deal's number once the script has played
+    // one of them, so that scripts that play none keep their traces.
     bool ajouts_joues = false;
+    std::array<bool, nombre_ajouts> coche_depart{};   // the added items' check marks once created
     std::string repertoire;
     Reglages reglages = reglages_par_defaut();
     bool reglages_donnes = false;
@@ -507,11 +522,10 @@ private:
         }
         const Ajouts depart(table, plateforme_ajouts);
         for (const auto& d : descriptions_ajouts()) {
-            if (!ajouts_joues) break;
-            const bool coche_depart = d.ajout == Ajout::taille_100;
+            if (d.ajout <= Ajout::encore && !ajouts_joues) continue;   // rejouer numero gagnables encore
             std::string l;
             if (ajouts.actif(d.ajout) != depart.actif(d.ajout)) l += ajouts.actif(d.ajout) ? " enabled" : " disabled";
-            if (ajouts.coche(d.ajout) != coche_depart) l += ajouts.coche(d.ajout) ? " checked" : " unchecked";
+            if (ajouts.coche(d.ajout) != coche_depart[static_cast<int>(d.ajout)]) l += ajouts.coche(d.ajout) ? " checked" : " unchecked";
             if (!l.empty()) o << "menu " << d.nom << l << '\n';
         }
         for (const Cible& c : table.elements_visibles()) {

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "ajouts/taille_cartes.h"
+
 namespace script {
 
 std::string nombre(double v)
@@ -160,6 +162,12 @@ Ligne lire_ligne(const std::string& brute, Lecture& lecture)
                    static_cast<double>(entier(mots[2], 1, 10000, "T"))};
         lecture.largeur_tapis = l.reels[0];
         lecture.hauteur_tapis = l.reels[1];
+    } else if (mot == "taille") {
+        avant_evenements("taille");
+        compter(mots, 2, "taille N");
+        l.mot = Mot::taille;
+        l.taille = lire_taille(mots[1]);
+        if (l.taille < 0) throw Erreur("taille: '" + citer(mots[1]) + "' is not 100, 125, 150, 175, 200 or ecran");
     } else if (mot == "nom") {
         avant_evenements("nom");
         l.mot = Mot::nom;

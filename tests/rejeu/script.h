@@ -21,7 +21,7 @@ struct Erreur : std::runtime_error {
 
 enum class Mot {
     // lines that set up the start
-    tapis, nom, interrupteur, welcome,
+    tapis, taille, nom, interrupteur, welcome,
     // lines allowed anywhere that play nothing themselves
     deck, draws, seed, answer, pick, chooser, number,
     // events
@@ -46,6 +46,7 @@ struct Ligne {
     Commande commande{};
     Ajout ajout{};               // menu, an added command
     bool allume = false;         // switch on/off
+    int taille = 100;            // taille: the card size in percent
     Cible cible;
     int bouton = 0;
     ReponseDosf dosf;
