@@ -5,8 +5,9 @@
 # SOLVEUR is solvane-solveur; each JEU:A-B solves seeds A to B of that game (the whole game the
 # program deals as that number) and keeps the won ones; SORTIE gets one line "<game> <number>"
 # each, after a header. The default ranges give a few hundred numbers per game; Impossible's wins
-# are rare (about 3 deals in 20 000), so its range is long and best run apart, in the background:
-#   nice tools/donnes_gagnables.sh build/bin/solvane-solveur /tmp/impossible.txt impossible:1-60000
+# are rare (about 3 deals in 20 000), so its range is long and best run apart, in the background,
+# with the solver's default budget of positions:
+#   ETATS=4000000 nice tools/donnes_gagnables.sh build/bin/solvane-solveur /tmp/impossible.txt impossible:1-60000
 # ETATS (300000) and SECONDES (2) bound each deal's search; a deal the budget does not decide is
 # left out.
 set -eu
