@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "fake_plateforme.h"
+#include "outil_solveur/controle.h"
 #include "rejeu.h"
 #include "solveur/solveur.h"
 
@@ -165,8 +166,8 @@ TEST(Solveur, ChampEtImpossiblePerduesDesLeDepart)
         EXPECT_EQ(r.meilleur, 0) << "jeu " << k;
     }
     EXPECT_EQ(resoudre_champ(jeu, large()).etats, 1u);
-    // Impossible's walk without the end search proves it lost too, where the exact walk's tenth of
-    // the budget is too small.
+    // Impossible's walk without the end search proves it lost too, where the exact walk's first
+    // steps are too small.
     const Resultat r = resoudre_impossible(jeu, Budget{100, 120});
     EXPECT_EQ(r.issue, Issue::perdue);
     EXPECT_LE(r.etats, 100u);
@@ -394,4 +395,103 @@ TEST(Solveur, TroisTiragesGagneParLaPiocheOuUnTirage)
     const Resultat r = resoudre_trois_tirages(trois_tirages(tas), large());
     EXPECT_EQ(r.issue, Issue::gagnee);
     EXPECT_TRUE(joue(r, "press left melangerb") || joue(r, "press left choisirb"));
+}
+
+// A larger budget never loses an answer: the walks are the same whatever the budget, which only
+// cuts them short, so a deal decided within a budget is decided the same way, with the same line
+// and the same positions, within every larger one. The seeds where a larger budget used to lose
+// the answer first (Solitaire 35 and 189, Champ 76, Quatre coins 31 and 167), then a few others.
+TEST(Solveur, UnBudgetPlusGrandGardeLaReponse)
+{
+    struct Cas {
+        int jeu;
+        std::vector<int> graines;
+    };
+    const std::vector<Cas> cas = {
+        {3, {35, 189, 2, 7, 11}}, {4, {76, 3, 9, 14}}, {5, {31, 167, 4}}, {8, {1, 5, 12}}};
+    const std::vector<std::uint64_t> budgets = {3'000, 30'000, 300'000, 3'000'000};
+    for (const Cas& c : cas)
+        for (int graine : c.graines) {
+            const Jeu52 jeu = jeu_de_la_graine(graine);
+            Resultat premier;   // the first decided
+            for (std::uint64_t etats : budgets) {
+                const Resultat r = resoudre(c.jeu, jeu, Budget{etats, 1e6});
+                if (premier.issue == Issue::inconnue) {
+                    premier = r;
+                    continue;
+                }
+                EXPECT_EQ(r.issue, premier.issue) << "jeu " << c.jeu << ", graine " << graine << ", " << etats;
+                EXPECT_EQ(r.etats, premier.etats) << "jeu " << c.jeu << ", graine " << graine << ", " << etats;
+                EXPECT_EQ(r.gain, premier.gain) << "jeu " << c.jeu << ", graine " << graine << ", " << etats;
+            }
+        }
+}
+
+// Impossible: a best line on which an ace comes back from its foundation onto a waiting pile and
+// goes up again (seed 361 within 20 000 positions): it goes up on the slot it left, the leftmost
+// free one, never past the last foundation, and the line replays to its points.
+TEST(Solveur, ImpossibleAsRemonteSurUneFondationLibre)
+{
+    const Resultat r = resoudre_impossible(jeu_de_la_graine(361), Budget{20'000, 1e6});
+    const auto remontees = std::count(r.gain.begin(), r.gain.end(), "press left table 433.10 52.40");
+    EXPECT_EQ(remontees, 2) << "the line no longer takes an ace back";
+    Resultat vu = r;
+    vu.gain.push_back("dump");
+    const Rejoue rejoue = rejouer_ligne(vu);
+    EXPECT_NE(rejoue.trace.find("\ncompte_points " + std::to_string(r.meilleur) + "\n"), std::string::npos) << rejoue.trace;
+}
+
+// The command line plays every win through the program before it calls the deal won: a line of
+// play that wins passes; the same line cut short, with a press off the table (a fifth foundation
+// slot) or with a question left unanswered does not.
+TEST(Solveur, UneLigneGagnanteEstJoueeParLeJeu)
+{
+    const Resultat r = resoudre_impossible(
+        jeu_de(rois + suite(0, 11) + std::vector<int>{13, 14} + suite(15, 24) + suite(26, 37) + suite(39, 50)), large());
+    ASSERT_EQ(r.issue, Issue::gagnee);
+    const Controle bonne = controler(r.gain);
+    EXPECT_TRUE(bonne.gagne) << bonne.faute;
+    EXPECT_EQ(bonne.faute, "");
+
+    std::vector<std::string> courte(r.gain.begin(), r.gain.end() - 2);
+    EXPECT_FALSE(controler(courte).gagne);
+
+    std::vector<std::string> dehors = r.gain;
+    const auto as = std::find(dehors.begin(), dehors.end(), "press left table 276.90 52.40");
+    ASSERT_NE(as, dehors.end());
+    *as = "press left table 589.30 52.40";
+    const Controle refusee = controler(dehors);
+    EXPECT_FALSE(refusee.gagne);
+    EXPECT_NE(refusee.faute.find("off the table"), std::string::npos) << refusee.faute;
+
+    // Quatre coins answers the end question the game asks after a redeal.
+    const Resultat s = resoudre_quatre_coins(jeu_de_la_graine(1), Budget{});
+    ASSERT_EQ(s.issue, Issue::gagnee);
+    std::vector<std::string> muette;
+    std::copy_if(s.gain.begin(), s.gain.end(), std::back_inserter(muette), [](const std::string& l) { return l != "answer non"; });
+    ASSERT_LT(muette.size(), s.gain.size()) << "the line no longer meets the end question";
+    EXPECT_TRUE(controler(s.gain).gagne);
+    EXPECT_NE(controler(muette).faute, "");
+}
+
+// The table of positions, full: a new position takes the slot of a finished one that cost little
+// to walk, never of one still in progress (on the walk's path), and rarely of one that cost much.
+TEST(Solveur, LaTablePleineGardeCeQuiVautLaPeine)
+{
+    Vus vus(1024);
+    auto cle = [](std::uint64_t i) { return Cle{melanger(i), melanger(i ^ 0xabcdef)}; };
+    for (std::uint64_t i = 0; i < 600; ++i) {
+        ASSERT_TRUE(vus.inserer(cle(i)));
+        if (i >= 50) vus.finir(cle(i), vus.place(), i < 100 ? 1'000'000 : 1);
+    }
+    EXPECT_EQ(vus.oublies(), 0u);
+    for (std::uint64_t i = 600; i < 6000; ++i) {
+        vus.inserer(cle(i));
+        vus.finir(cle(i), vus.place(), 1);
+    }
+    EXPECT_GT(vus.oublies(), 4000u);
+    int en_cours = 0, couteuses = 0;
+    for (std::uint64_t i = 0; i < 100; ++i) (i < 50 ? en_cours : couteuses) += !vus.inserer(cle(i));
+    EXPECT_EQ(en_cours, 50);
+    EXPECT_GE(couteuses, 45);
 }

@@ -81,7 +81,7 @@ struct Champ {
         std::size_t apres_fondations;
         if (!g.coups(e.t, atteignables(e), v, apres_fondations)) return;
         g.retours(e.t, v);
-        if (ordre) melanger_coups(v, apres_fondations, ordre);
+        if (ordre) remuer_coups(v, apres_fondations, ordre, 6);
     }
 
     // The waste as it lies once the move's turns are made.
@@ -111,7 +111,11 @@ struct Champ {
     Cle cle(const Etat& e) const
     {
         using u64 = std::uint64_t;
-        u64 a = e.reste | static_cast<u64>(e.talon) << 36 | static_cast<u64>(e.t.reserve) << 42;
+        // The waste sizes one can turn to and back from are one position: every multiple of three,
+        // and the whole (the same cards within reach, by the same turns and redeals).
+        const int n = restants(e);
+        const u64 w = e.talon % 3 == 0 || e.talon == n ? 0 : static_cast<u64>(e.talon);
+        u64 a = e.reste | w << 36 | static_cast<u64>(e.t.reserve) << 42;
         for (int s = 0; s < 4; ++s) a |= static_cast<u64>(e.t.hauteur[s]) << (46 + 4 * s);
         return {a, cle_attentes(e.t, true)};
     }
@@ -120,7 +124,7 @@ struct Champ {
     {
         std::vector<std::string> s = debut_script(jeu, "champ");
         Etat e = depart();
-        int as_places = 0;
+        PlacesFondations places;
         for (const Coup& c : ligne) {
             if (c.depuis == Depuis::talon) {
                 const int n = restants(e);
@@ -131,8 +135,7 @@ struct Champ {
                 for (int i = 0; i < c.tours; ++i) s.push_back("press left dos 0");
             }
             const Etat avant = c.depuis == Depuis::talon ? tourne(e, c) : e;
-            presses(g, avant.t, c, sommet_talon(avant), as_places, s);
-            if (c.genre == Genre::vers_fondation && rang_carte(g.carte(avant.t, c, sommet_talon(avant))) == 0) ++as_places;
+            presses(g, avant.t, c, sommet_talon(avant), places, s);
             e = jouer(e, c);
         }
         return s;
@@ -141,7 +144,8 @@ struct Champ {
 
 }  // namespace
 
-// A first walk in the order above, short walks in shuffled orders, then a last long walk.
+// A first step of the walk in the order above, then short walks in stirred orders taking turns with
+// further steps of it, 1.2 times as long as each.
 Resultat resoudre_champ(const Jeu52& jeu, const Budget& budget)
 {
     return chercher_en_relances(Champ{jeu}, budget, Relances{0.05, 150, 0.45});

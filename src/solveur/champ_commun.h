@@ -355,23 +355,40 @@ inline std::string presser_table(double x, double y)
 inline std::string presser_case(double x, double y) { return presser_table(x + 35.5, y + 48); }
 inline double gauche_colonne(int i) { return 241.4 + 78.1 * i; }   // foundation i, waiting pile i
 
+// Which foundation slot each suit's ace was put on (-1: none); an ace goes on the leftmost free
+// slot, and a slot is free again once its ace has come back onto a waiting pile.
+struct PlacesFondations {
+    std::array<int, 4> place{-1, -1, -1, -1};
+    int libre() const
+    {
+        int f = 0;
+        while (std::find(place.begin(), place.end(), f) != place.end()) ++f;
+        return f;
+    }
+};
+
 // The presses of a move of the table's cards: the card, then its target (a top, the foundation's
-// top, the empty foundation the ace fills, the empty waiting pile). `as_places`: aces gone up so far.
-inline void presses(const Generateur& g, const Tableau& t, const Coup& c, int premiere, int as_places,
+// top, the empty foundation the ace fills, the empty waiting pile).
+inline void presses(const Generateur& g, const Tableau& t, const Coup& c, int premiere, PlacesFondations& places,
                     std::vector<std::string>& s)
 {
     const int x = g.carte(t, c, premiere);
     s.push_back(presser_carte(x));
     if (c.genre == Genre::vers_fondation) {
-        if (rang_carte(x) == 0)
-            s.push_back(presser_case(gauche_colonne(as_places), 4.4));
-        else
+        if (rang_carte(x) == 0) {
+            const int f = places.libre();
+            places.place[couleur_carte(x)] = f;
+            s.push_back(presser_case(gauche_colonne(f), 4.4));
+        } else {
             s.push_back(presser_carte(x - 1));
-    } else if (c.genre == Genre::sur_attente_vide) {
-        s.push_back(presser_case(gauche_colonne(c.cible), 110));
-    } else {
-        s.push_back(presser_carte(t.sommet(c.cible)));
+        }
+        return;
     }
+    if (c.depuis == Depuis::fondation && t.hauteur[c.source] == 1) places.place[c.source] = -1;
+    if (c.genre == Genre::sur_attente_vide)
+        s.push_back(presser_case(gauche_colonne(c.cible), 110));
+    else
+        s.push_back(presser_carte(t.sommet(c.cible)));
 }
 
 // The table of a Champ or an Impossible in play: the waiting piles are `tas` 0-3, bottom first; a

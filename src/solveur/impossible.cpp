@@ -27,6 +27,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "solveur/recherche.h"
+
 #include "solveur/champ_commun.h"
 #include "solveur/position.h"
 
@@ -87,9 +89,31 @@ struct Impossible {
         return trouve_pile_entiere(t);
     }
 
+    // A card on the waste that can never leave it, so that the cards under it can never leave it
+    // either: a card other than a king (which alone may fill an empty pile from there) with a card
+    // of its suit below it under it (so it cannot go up first) and both the cards it could go onto
+    // under it too (so no waiting pile's top can ever take it).
+    bool waste_bloque(const Etat& e) const
+    {
+        std::array<bool, 52> dessous{};   // the waste cards under the one looked at
+        for (std::uint64_t m = e.talon; m; m &= m - 1) {
+            const int y = jeu[debut_pioche + __builtin_ctzll(m)];
+            const int r = rang_carte(y), s = couleur_carte(y);
+            if (r > 0 && r < 12) {
+                bool monte = true;
+                for (int x = 13 * s; x < y && monte; ++x) monte = !dessous[x];
+                const int h1 = (rouge(y) ? 0 : 13) + r + 1, h2 = (rouge(y) ? 39 : 26) + r + 1;
+                if (!monte && dessous[h1] && dessous[h2]) return true;
+            }
+            dessous[y] = true;
+        }
+        return false;
+    }
+
     void coups(const Etat& e, std::vector<Coup>& v) const
     {
         if (e.finie) return;
+        if (!surveillee && waste_bloque(e)) return;   // 52 points are out of reach
         if (pioche_finie(e) && !e.choix_possible) return;   // the move's first press ends the game
         // The turned card, or the next one with its turn but for the last, and the waste's top.
         Premieres premieres;
@@ -100,6 +124,15 @@ struct Impossible {
         else if (e.pioche < taille_pioche - 1)
             premieres.push_back({jeu[debut_pioche + e.pioche], par_tour});
         if (e.talon) premieres.push_back({sommet_talon(e), Coup{Genre::tourner, Depuis::talon}});
+        // In the relaxed game, a stock card that can go up where nothing will ever be wanted on it
+        // goes there at once, as the table's cards do: up, it leaves the waste and the stock as
+        // they were, and no card could ever need it below.
+        if (!surveillee)
+            for (const Premiere& p : premieres)
+                if (e.t.prend(p.carte) && e.t.inutile_en_bas(p.carte)) {
+                    v.push_back(Generateur::avec(p.coup, Genre::vers_fondation, -1));
+                    return;
+                }
         std::size_t apres_fondations;
         if (!g.coups(e.t, premieres, v, apres_fondations)) return;
         if (e.retournee) {
@@ -196,7 +229,7 @@ struct Impossible {
         coups_rejoues = static_cast<int>(ligne.size());
         std::vector<std::string> s = debut_script(jeu, "impossible");
         Etat e = depart();
-        int as_places = 0;
+        PlacesFondations places;
         for (const Coup& c : ligne) {
             Etat avant = e;
             if (c.tours || c.genre == Genre::tourner) {
@@ -213,8 +246,7 @@ struct Impossible {
                 break;
             default: {
                 const int premiere = c.depuis == Depuis::retournee ? carte_retournee(avant) : sommet_talon(avant);
-                presses(g, avant.t, c, premiere, as_places, s);
-                if (c.genre == Genre::vers_fondation && rang_carte(g.carte(avant.t, c, premiere)) == 0) ++as_places;
+                presses(g, avant.t, c, premiere, places, s);
             }
             }
             e = jouer(e, c);
@@ -225,41 +257,64 @@ struct Impossible {
 
 }  // namespace
 
-// The exact walk first, with a tenth of the budget: it decides most deals at once, with the best
-// points a line can reach. Then the relaxed walk, which proves a lost deal lost (its best line cut
-// to what the exact game plays) or finds a line that wins in the exact game too. Whatever it leaves
-// undecided the exact walk takes up again with the rest of the budget.
+// The exact walk and the relaxed one in turns, each taken up where it stopped, with steps of
+// 10 and 90 positions doubled at each turn (a tenth of the positions for the exact walk): the exact walk decides most deals at once,
+// with the best points a line can reach; the relaxed walk proves a lost deal lost (its best line
+// cut to what the exact game plays) or finds a line that wins in the exact game too. A relaxed win
+// that the exact game does not play leaves the relaxed walk looking for another, but it can no
+// longer prove anything. The steps depend on nothing but the positions met, so a larger budget
+// only walks further.
 Resultat resoudre_impossible(const Jeu52& jeu, const Budget& budget)
 {
-    const auto debut = std::chrono::steady_clock::now();
-    auto reste = [&] {
-        return budget.secondes - std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
-    };
-    Resultat r = chercher(Impossible{jeu}, Budget{std::max<std::uint64_t>(budget.etats / 10, 1), budget.secondes / 10});
-    std::uint64_t etats = r.etats;
-    if (r.issue != Issue::inconnue || etats >= budget.etats || reste() <= 0) return r;
-
+    const Horloge::time_point echeance = echeance_dans(budget.secondes);
+    const Impossible exact{jeu};
     const Impossible relache{jeu, false};
-    Resultat l = chercher(relache, Budget{budget.etats - etats, reste()});
-    etats += l.etats;
-    if (l.issue == Issue::perdue && r.meilleur >= relache.rejoues) {
-        r.issue = Issue::perdue;
+    Marche<Impossible> e(exact), l(relache);
+    std::uint64_t etats = e.etats() + l.etats();
+    auto reste = [&] { return budget.etats > etats ? budget.etats - etats : 0; };
+    auto fini = [&] { return reste() == 0 || Horloge::now() > echeance; };
+    auto pas = [&](Marche<Impossible>& m, std::uint64_t n) {
+        const std::uint64_t avant = m.etats();
+        const Issue i = m.avancer(std::min(n, reste()), echeance);
+        etats += m.etats() - avant;
+        return i;
+    };
+    auto rendre = [&](Resultat r) {
         r.etats = etats;
         return r;
+    };
+    bool relache_utile = true;   // no relaxed win has failed in the exact game: the relaxed walk's end proves the loss
+    bool relache_fini = false;
+    if (e.issue() != Issue::inconnue) return rendre(e.resultat());
+    for (int k = 0; !fini(); k = std::min(k + 1, 40)) {
+        if (pas(e, 10ull << k) != Issue::inconnue) return rendre(e.resultat());
+        if (relache_fini || fini()) continue;
+        const Issue i = pas(l, 90ull << k);
+        if (i == Issue::gagnee) {
+            int points = 0;
+            relache.rejouable(l.gain(), points);
+            if (points == 52) {
+                Resultat r = l.resultat();
+                r.meilleur = relache.rejoues;
+                r.coups = relache.coups_rejoues;
+                return rendre(std::move(r));
+            }
+            relache_utile = false;
+        } else if (i == Issue::perdue) {
+            relache_fini = true;
+            if (!relache_utile) continue;
+            Resultat r = e.resultat();
+            Resultat x = l.resultat();   // its best line, cut to what the exact game plays
+            if (relache.rejoues > r.meilleur) {
+                x.meilleur = relache.rejoues;
+                x.coups = relache.coups_rejoues;
+                r = std::move(x);
+            }
+            r.issue = Issue::perdue;
+            return rendre(std::move(r));
+        }
     }
-    if (l.issue == Issue::perdue || (l.issue == Issue::gagnee && relache.rejoues == 52)) {
-        l.meilleur = relache.rejoues;
-        l.coups = relache.coups_rejoues;
-        l.etats = etats;
-        return l;
-    }
-    if (etats < budget.etats && reste() > 0) {
-        Resultat x = chercher(Impossible{jeu}, Budget{budget.etats - etats, reste()});
-        etats += x.etats;
-        if (x.issue != Issue::inconnue || x.meilleur >= r.meilleur) r = std::move(x);
-    }
-    r.etats = etats;
-    return r;
+    return rendre(e.resultat());
 }
 
 // The table of an Impossible in play (champ_commun.h's `tableau_de`): the waste lies in

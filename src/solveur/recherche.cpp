@@ -3,6 +3,7 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -10,7 +11,8 @@ constexpr Cle vide{~0ull, ~0ull};
 
 // A large table is read at random places: on pages of 2 MB (where the system gives them on
 // request) it spends less time looking its pages up. Asked before its memory is first written.
-void grandes_pages(const std::vector<Cle>& v)
+template <class T>
+void grandes_pages(const std::vector<T>& v)
 {
 #ifdef MADV_HUGEPAGE
     constexpr std::uintptr_t page = 2u << 20;
@@ -23,35 +25,86 @@ void grandes_pages(const std::vector<Cle>& v)
 }
 }
 
-Vus::Vus() : cases_(1 << 16, vide) {}
+Vus::Vus(std::size_t plafond)
+    : cases_(1 << 10, Case{vide, 0}), plafond_(std::max<std::size_t>(plafond, 1 << 10))
+{
+}
 
 bool Vus::inserer(const Cle& c)
 {
     if (c == vide) {
         const bool nouveau = !vide_vu_;
         vide_vu_ = true;
+        place_ = ~0ull;
         return nouveau;
     }
-    if ((nombre_ + 1) * 2 > cases_.size()) agrandir();
     const std::size_t masque = cases_.size() - 1;
-    for (std::size_t i = melanger(c.a ^ melanger(c.b)) & masque;; i = (i + 1) & masque) {
-        if (cases_[i] == vide) {
-            cases_[i] = c;
+    const std::size_t debut = melanger(c.a ^ melanger(c.b)) & masque;
+    for (std::size_t k = 0; k < fenetre; ++k) {
+        const Cle& x = cases_[(debut + k) & masque].cle;
+        if (x == c) return false;
+        if (x == vide) break;
+    }
+    if (!debord_.empty() && std::find(debord_.begin(), debord_.end(), c) != debord_.end()) return false;
+    if ((nombre_ + 1) * 2 > cases_.size() && cases_.size() < plafond_) agrandir();
+    if (!placer(c, en_cours)) {
+        debord_.push_back(c);
+        place_ = ~0ull;
+    }
+    return true;
+}
+
+bool Vus::placer(const Cle& c, std::uint32_t poids)
+{
+    const std::size_t masque = cases_.size() - 1;
+    const std::size_t debut = melanger(c.a ^ melanger(c.b)) & masque;
+    std::size_t moindre = cases_.size();
+    for (std::size_t k = 0; k < fenetre; ++k) {
+        const std::size_t i = (debut + k) & masque;
+        Case& x = cases_[i];
+        if (x.cle == vide) {
+            x = Case{c, poids};
             ++nombre_;
+            place_ = static_cast<std::uint64_t>(cases_.size()) << 40 | i;
             return true;
         }
-        if (cases_[i] == c) return false;
+        if (x.poids != en_cours && (moindre == cases_.size() || x.poids < cases_[moindre].poids)) moindre = i;
+    }
+    if (moindre == cases_.size()) return false;
+    cases_[moindre] = Case{c, poids};
+    ++oublies_;
+    place_ = static_cast<std::uint64_t>(cases_.size()) << 40 | moindre;
+    return true;
+}
+
+void Vus::finir(const Cle& c, std::uint64_t place, std::uint64_t travail)
+{
+    const auto poids = static_cast<std::uint32_t>(std::min<std::uint64_t>(travail, en_cours - 1));
+    if (place >> 40 == cases_.size()) {
+        Case& x = cases_[place & ((1ull << 40) - 1)];
+        if (x.cle == c) x.poids = poids;
+        return;   // else forgotten already, or kept apart
+    }
+    const std::size_t masque = cases_.size() - 1;
+    const std::size_t debut = melanger(c.a ^ melanger(c.b)) & masque;
+    for (std::size_t k = 0; k < fenetre; ++k) {
+        Case& x = cases_[(debut + k) & masque];
+        if (x.cle == vide) return;
+        if (x.cle == c) {
+            x.poids = poids;
+            return;
+        }
     }
 }
 
 void Vus::agrandir()
 {
-    std::vector<Cle> anciennes;
+    std::vector<Case> anciennes;
     anciennes.swap(cases_);
     cases_.reserve(anciennes.size() * 2);
     grandes_pages(cases_);
-    cases_.assign(anciennes.size() * 2, vide);
+    cases_.assign(anciennes.size() * 2, Case{vide, 0});
     nombre_ = 0;
-    for (const Cle& c : anciennes)
-        if (!(c == vide)) inserer(c);
+    for (const Case& x : anciennes)
+        if (!(x.cle == vide) && !placer(x.cle, x.poids) && x.poids == en_cours) debord_.push_back(x.cle);
 }

@@ -4,6 +4,7 @@
 // within a budget of positions and of time.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -32,18 +33,39 @@ struct Cle {
     bool operator==(const Cle& o) const { return a == o.a && b == o.b; }
 };
 
-// The positions met, by key: open addressing, grown as it fills. The key of all ones marks an
-// empty slot (no position has it: it is kept apart).
+// The positions met, by key: open addressing, grown as it fills up to `plafond` slots. A position
+// is held "in progress" from the moment it is met until `finir` says what its walk cost (the
+// positions met below it); past the ceiling a new position takes the slot of the finished one
+// that cost least, among the slots it may lie in. A forgotten position is only walked again: a
+// position in progress (one on the path of the walk) is never forgotten, so no line of play goes
+// round in a loop. The key of all ones marks an empty slot (no position has it: it is kept apart).
 class Vus {
 public:
-    Vus();
+    static constexpr std::size_t plafond_defaut = std::size_t(1) << 24;
+    explicit Vus(std::size_t plafond = plafond_defaut);
     bool inserer(const Cle& c);   // false when it was there already
+    // Where the last position inserted lies, for `finir` to find it at once while the table has
+    // not moved it.
+    std::uint64_t place() const { return place_; }
+    void finir(const Cle& c, std::uint64_t place, std::uint64_t travail);
+    std::uint64_t oublies() const { return oublies_; }   // positions forgotten so far
 
 private:
-    std::vector<Cle> cases_;
+    static constexpr std::uint32_t en_cours = ~0u;
+    static constexpr std::size_t fenetre = 16;   // the slots from its own on where a key may lie
+    struct Case {
+        Cle cle;
+        std::uint32_t poids;   // `en_cours`, or the positions its walk met
+    };
+    std::vector<Case> cases_;
     std::size_t nombre_ = 0;
+    std::size_t plafond_;
+    std::uint64_t oublies_ = 0;
+    std::uint64_t place_ = 0;   // the slot of the last insertion, with the table's size above bit 40
     bool vide_vu_ = false;   // the key of all ones itself
+    std::vector<Cle> debord_;   // in progress with every slot of theirs in progress too (rare)
     void agrandir();
+    bool placer(const Cle& c, std::uint32_t poids);   // false when every slot of c's is in progress
 };
 
 inline std::uint64_t melanger(std::uint64_t x)
@@ -60,6 +82,8 @@ inline std::uint64_t melanger(std::uint64_t x)
 class VusDirects {
 public:
     explicit VusDirects(std::uint64_t n) : bits_((n + 63) / 64, 0) {}
+    std::uint64_t place() const { return 0; }
+    void finir(const Cle&, std::uint64_t, std::uint64_t) {}
     bool inserer(const Cle& c)
     {
         std::uint64_t& mot = bits_[c.a >> 6];
@@ -88,87 +112,143 @@ struct ClesDirectes<J, std::void_t<decltype(J::cles_directes)>> {
 // `std::vector<std::string> script(const std::vector<Coup>&)` (the replay script of a line of play);
 // `static constexpr std::uint64_t cles_directes = n` when its keys number the positions from 0 to
 // n - 1 in `Cle::a` (a table of bits then holds the positions met).
-template <class J>
-Resultat chercher(const J& jeu, const Budget& budget)
+//
+// A walk goes on by steps (`avancer`), each within a number of positions met and a time: it stops
+// where it stands and takes up from there at the next step, so that walking a deal in one step or
+// in many meets the same positions in the same order.
+using Horloge = std::chrono::steady_clock;
+inline Horloge::time_point echeance_dans(double secondes)
 {
+    const double s = std::min(std::max(secondes, 0.0), 1e9);   // about 32 years: the clock's range holds it
+    return Horloge::now() + std::chrono::duration_cast<Horloge::duration>(std::chrono::duration<double>(s));
+}
+
+template <class J>
+class Marche {
+public:
     using Etat = typename J::Etat;
     using Coup = typename J::Coup;
+
+    explicit Marche(const J& jeu) : jeu_(jeu), vus_(creer_vus())
+    {
+        Etat depart = jeu_.depart();
+        vus_.inserer(jeu_.cle(depart));
+        etats_ = 1;
+        meilleur_ = jeu_.points(depart);
+        if (jeu_.gagne(depart)) {
+            issue_ = Issue::gagnee;
+            return;
+        }
+        empiler(std::move(depart), Coup{});
+    }
+
+    // Walks on until `n` more positions are met or `echeance` passes (looked at every 1024
+    // positions), the walk ends (lost) or a win is met. After a win, a further step walks on past
+    // it, for another.
+    Issue avancer(std::uint64_t n, Horloge::time_point echeance)
+    {
+        if (issue_ == Issue::gagnee) {
+            if (pile_.empty()) return issue_ = Issue::perdue;
+            issue_ = Issue::inconnue;
+        }
+        if (issue_ != Issue::inconnue) return issue_;
+        const std::uint64_t limite = etats_ + n;
+        while (!pile_.empty()) {
+            Noeud& haut = pile_.back();
+            if (haut.suivant == haut.fin) {
+                vus_.finir(haut.cle, haut.place, etats_ - haut.etats);
+                coups_.resize(haut.debut);
+                pile_.pop_back();
+                continue;
+            }
+            const Coup c = coups_[haut.suivant++];
+            Etat e = jeu_.jouer(haut.etat, c);
+            const Cle k = jeu_.cle(e);
+            if (!vus_.inserer(k)) continue;
+            const std::uint64_t place = vus_.place();
+            ++etats_;
+            const int p = jeu_.points(e);
+            if (p > meilleur_) {
+                meilleur_ = p;
+                meilleure_ = chemin(&c);
+            }
+            if (jeu_.gagne(e)) {
+                gain_ = chemin(&c);
+                vus_.finir(k, place, 1);
+                return issue_ = Issue::gagnee;
+            }
+            empiler(std::move(e), c, k, place);
+            if (etats_ >= limite || ((etats_ & 1023) == 0 && Horloge::now() > echeance)) return issue_;
+        }
+        return issue_ = Issue::perdue;
+    }
+
+    Issue issue() const { return issue_; }
+    std::uint64_t etats() const { return etats_; }   // positions met so far
+    int meilleur() const { return meilleur_; }
+    const std::vector<Coup>& gain() const { return gain_; }   // the last win met
+    // The answer so far: the win's line, or the line to the best points met.
+    Resultat resultat() const
+    {
+        Resultat r;
+        r.issue = issue_;
+        r.meilleur = meilleur_;
+        r.etats = etats_;
+        const std::vector<Coup>& ligne = issue_ == Issue::gagnee ? gain_ : meilleure_;
+        r.coups = static_cast<int>(ligne.size());
+        r.gain = jeu_.script(ligne);
+        return r;
+    }
+
+private:
     // The moves of every position on the path lie end to end in one buffer.
     struct Noeud {
         Etat etat;
         std::size_t debut, fin, suivant;
-        Coup par;   // the move that led here
+        Coup par;            // the move that led here
+        Cle cle;
+        std::uint64_t place;   // in the table
+        std::uint64_t etats;   // positions met when it was
     };
-    const auto debut = std::chrono::steady_clock::now();
-    Resultat r;
-    std::conditional_t<ClesDirectes<J>::n != 0, VusDirects, Vus> vus = [] {
+    using Table = std::conditional_t<ClesDirectes<J>::n != 0, VusDirects, Vus>;
+    static Table creer_vus()
+    {
         if constexpr (ClesDirectes<J>::n != 0)
             return VusDirects(ClesDirectes<J>::n);
         else
             return Vus();
-    }();
-    std::vector<Noeud> pile;
-    std::vector<Coup> coups;
-    std::vector<Coup> meilleure;
+    }
 
-    auto chemin = [&](const Coup* dernier) {
+    const J& jeu_;
+    Table vus_;
+    std::vector<Noeud> pile_;
+    std::vector<Coup> coups_;
+    std::vector<Coup> meilleure_, gain_;
+    std::uint64_t etats_ = 0;
+    int meilleur_ = 0;
+    Issue issue_ = Issue::inconnue;
+
+    std::vector<Coup> chemin(const Coup* dernier) const
+    {
         std::vector<Coup> c;
-        for (std::size_t i = 1; i < pile.size(); ++i) c.push_back(pile[i].par);
+        for (std::size_t i = 1; i < pile_.size(); ++i) c.push_back(pile_[i].par);
         if (dernier) c.push_back(*dernier);
         return c;
-    };
-    auto empiler = [&](Etat&& e, const Coup& par) {
-        const std::size_t d = coups.size();
-        jeu.coups(e, coups);
-        pile.push_back(Noeud{std::move(e), d, coups.size(), d, par});
-    };
-
-    Etat depart = jeu.depart();
-    vus.inserer(jeu.cle(depart));
-    r.etats = 1;
-    r.meilleur = jeu.points(depart);
-    if (jeu.gagne(depart)) {
-        r.issue = Issue::gagnee;
-        r.gain = jeu.script({});
-        return r;
     }
-    empiler(std::move(depart), Coup{});
-
-    while (!pile.empty()) {
-        Noeud& haut = pile.back();
-        if (haut.suivant == haut.fin) {
-            coups.resize(haut.debut);
-            pile.pop_back();
-            continue;
-        }
-        const Coup c = coups[haut.suivant++];
-        Etat e = jeu.jouer(haut.etat, c);
-        if (!vus.inserer(jeu.cle(e))) continue;
-        ++r.etats;
-        const int p = jeu.points(e);
-        if (p > r.meilleur) {
-            r.meilleur = p;
-            meilleure = chemin(&c);
-        }
-        if (jeu.gagne(e)) {
-            r.issue = Issue::gagnee;
-            const auto ligne = chemin(&c);
-            r.coups = static_cast<int>(ligne.size());
-            r.gain = jeu.script(ligne);
-            return r;
-        }
-        if (r.etats >= budget.etats ||
-            ((r.etats & 1023) == 0 &&
-             std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count() > budget.secondes)) {
-            r.issue = Issue::inconnue;
-            r.coups = static_cast<int>(meilleure.size());
-            r.gain = jeu.script(meilleure);
-            return r;
-        }
-        empiler(std::move(e), c);
+    void empiler(Etat&& e, const Coup& par, const Cle& k = Cle{}, std::uint64_t place = 0)
+    {
+        const std::size_t d = coups_.size();
+        jeu_.coups(e, coups_);
+        const Cle cle = pile_.empty() ? jeu_.cle(e) : k;
+        pile_.push_back(Noeud{std::move(e), d, coups_.size(), d, par, cle, place, etats_});
     }
-    r.issue = Issue::perdue;
-    r.coups = static_cast<int>(meilleure.size());
-    r.gain = jeu.script(meilleure);
-    return r;
+};
+
+// One walk of the deal within the budget.
+template <class J>
+Resultat chercher(const J& jeu, const Budget& budget)
+{
+    Marche<J> m(jeu);
+    if (budget.etats > 1) m.avancer(budget.etats - 1, echeance_dans(budget.secondes));
+    return m.resultat();
 }

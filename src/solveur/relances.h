@@ -5,24 +5,32 @@
 // all the same: one that wins has its line of play, one that ends within its share of the budget
 // has met every position the deal can reach (lost).
 //
-// The walks: first one in the game's own order with a share `premiere` of the budget; then walks in
-// shuffled orders whose shares follow Luby's sequence (1 1 2 1 1 2 4 1 1 2 …) times `unite`
-// positions, until they have spent a share `relances` of the budget; then, with what is left, a
-// last walk in the game's own order, which can still prove a deal lost.
+// The walks: one in the game's own order, taken up again and again; between its steps, walks in
+// shuffled orders, each new and short, their sizes following Luby's sequence (1 1 2 1 1 2 4 1 1 2 …)
+// times `unite` positions. The walk in the game's own order has a first step of `premiere` times
+// 4 000 000 positions, then, after each shuffled walk of n positions, a step of n (1 - relances) /
+// relances positions (none when `relances` is 1): it alone can still prove a deal lost however
+// large it grows, while the shuffled walks find the wins an early wrong turn hides from it.
+//
+// The whole schedule is a function of the positions met so far, never of the budget: a budget of
+// positions or of time only cuts it short, so a larger budget walks the same walks, in the same
+// steps, and more, and every answer found under one budget is found under any larger one.
 //
 // J gives, beside what `chercher` wants, a member `mutable std::uint64_t ordre` (0: its own order;
 // any other value: a shuffle of it, with `melanger_coups`).
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <utility>
 
 #include "solveur/recherche.h"
 
 struct Relances {
-    double premiere;        // of the budget, for the first walk
+    double premiere;        // the first step, as a share of 4 000 000 positions
     std::uint64_t unite;    // positions
-    double relances;        // of the budget, for the shuffled walks
+    double relances;        // the shuffled walks' share of the positions met after the first step
 };
 
 // Shuffles v[debut, end) by the walk's `ordre`, a running draw (the walk is the same at every run).
@@ -33,6 +41,28 @@ void melanger_coups(std::vector<Coup>& v, std::size_t debut, std::uint64_t& ordr
         ordre = melanger(ordre + 0x9e3779b97f4a7c15ull);
         std::swap(v[i - 1], v[debut + ordre % (i - debut)]);
     }
+}
+
+// Stirs v[debut, end) by the walk's `ordre`: each move keeps its place give or take a few (its
+// rank plus a draw below `portee`), so that the shuffled walk still tries the moves the game's own
+// order puts first before the ones it puts last.
+template <class Coup>
+void remuer_coups(std::vector<Coup>& v, std::size_t debut, std::uint64_t& ordre, std::uint64_t portee)
+{
+    const std::size_t n = v.size() - debut;
+    if (n < 2) return;
+    std::array<std::pair<std::uint64_t, Coup>, 128> cles;
+    if (n > cles.size()) {
+        melanger_coups(v, debut, ordre);
+        return;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        ordre = melanger(ordre + 0x9e3779b97f4a7c15ull);
+        cles[i] = {(i << 8) + ordre % (portee << 8), v[debut + i]};
+    }
+    std::sort(cles.begin(), cles.begin() + static_cast<std::ptrdiff_t>(n),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < n; ++i) v[debut + i] = cles[i].second;
 }
 
 // Luby's sequence, i from 1: 1 1 2 1 1 2 4 1 1 2 1 1 2 4 8 …
@@ -49,33 +79,44 @@ inline std::uint64_t luby(std::uint64_t i)
 template <class J>
 Resultat chercher_en_relances(J jeu, const Budget& budget, const Relances& plan)
 {
-    const auto debut = std::chrono::steady_clock::now();
-    auto ecoule = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count(); };
-    const auto part = [&](double f) { return static_cast<std::uint64_t>(f * static_cast<double>(budget.etats)); };
-    Resultat meilleur;
-    std::uint64_t etats = 0;
-    // One walk; true when it decided the deal.
-    auto marcher = [&](std::uint64_t ordre, std::uint64_t etats_ici, double secondes) {
-        jeu.ordre = ordre;
-        Resultat r = chercher(jeu, Budget{std::max<std::uint64_t>(etats_ici, 1), secondes});
-        etats += r.etats;
-        const bool decide = r.issue != Issue::inconnue;
-        if (decide || r.meilleur > meilleur.meilleur || meilleur.gain.empty()) meilleur = std::move(r);
-        return decide;
-    };
+    const Horloge::time_point echeance = echeance_dans(budget.secondes);
+    jeu.ordre = 0;
+    Marche<J> principale(jeu);
+    std::uint64_t etats = principale.etats();
     auto reste = [&] { return budget.etats > etats ? budget.etats - etats : 0; };
-    auto temps_pour = [&](std::uint64_t n) {
-        const double t = budget.secondes - ecoule();
-        return reste() ? t * static_cast<double>(std::min(n, reste())) / static_cast<double>(reste()) : t;
+    auto fini = [&] { return reste() == 0 || Horloge::now() > echeance; };
+    // A step of the walk in the game's own order; true when it decided the deal.
+    auto avancer = [&](std::uint64_t n) {
+        const std::uint64_t avant = principale.etats();
+        const Issue i = principale.avancer(std::min(n, reste()), echeance);
+        etats += principale.etats() - avant;
+        return i != Issue::inconnue;
     };
-
-    bool decide = plan.premiere > 0 && marcher(0, std::min(part(plan.premiere), reste()), temps_pour(part(plan.premiere)));
-    const std::uint64_t fin_relances = etats + part(plan.relances);
-    for (std::uint64_t i = 1; !decide && etats < fin_relances && reste() && ecoule() < budget.secondes; ++i) {
-        const std::uint64_t n = std::min({plan.unite * luby(i), fin_relances - etats, reste()});
-        decide = marcher(melanger(i), n, temps_pour(n));
+    if (principale.issue() != Issue::inconnue || avancer(static_cast<std::uint64_t>(plan.premiere * 4'000'000))) {
+        Resultat r = principale.resultat();
+        r.etats = etats;
+        return r;
     }
-    if (!decide && reste() && ecoule() < budget.secondes) marcher(0, reste(), budget.secondes - ecoule());
-    meilleur.etats = etats;
-    return meilleur;
+    Resultat meilleur;   // the best shuffled walk so far, when it beats the other
+    for (std::uint64_t i = 1; !fini(); ++i) {
+        const std::uint64_t n = plan.unite * luby(i);
+        J melange = jeu;
+        melange.ordre = melanger(i);
+        Marche<J> m(melange);
+        m.avancer(std::min(n, reste()) - 1, echeance);
+        etats += m.etats();
+        if (m.issue() != Issue::inconnue) {
+            Resultat r = m.resultat();
+            r.etats = etats;
+            return r;
+        }
+        if (m.meilleur() > std::max(meilleur.meilleur, principale.meilleur())) meilleur = m.resultat();
+        if (plan.relances < 1 && !fini() &&
+            avancer(static_cast<std::uint64_t>(static_cast<double>(n) * (1 - plan.relances) / plan.relances)))
+            break;
+    }
+    Resultat r = principale.issue() != Issue::inconnue || principale.meilleur() >= meilleur.meilleur ? principale.resultat()
+                                                                                                    : std::move(meilleur);
+    r.etats = etats;
+    return r;
 }

@@ -419,15 +419,59 @@ struct Solitaire {
     }
 };
 
+// Cards of the deal that can never leave the piles, so that the deal is lost from the start: a set
+// of pile cards (kings aside, which an empty pile takes) none of which can be the first of them to
+// leave its place. A card cannot while a card of the set lies on it; nor go up while a card of its
+// suit below it is in the set; nor go onto either card it could lie on while that card has one of
+// the set on it. Every card outside the set counts as free to move, so the set found is
+// never too large: the largest such set, by striking out a card as soon as it could go first.
+bool cartes_prisonnieres(const Jeu52& jeu)
+{
+    std::array<int, 52> pile{}, place{};
+    pile.fill(-1);
+    for (int k = 0; k < 7; ++k)
+        for (int i = 0; i <= k; ++i) {
+            pile[jeu[debut_pile(k) + i]] = k;
+            place[jeu[debut_pile(k) + i]] = i;
+        }
+    std::array<bool, 52> dedans{};
+    for (int c = 0; c < 52; ++c) dedans[c] = pile[c] >= 0 && !est_roi(c);
+    auto couverte = [&](int c) {   // a card of the set lies on c
+        for (int i = place[c] + 1; i <= pile[c]; ++i)
+            if (dedans[jeu[debut_pile(pile[c]) + i]]) return true;
+        return false;
+    };
+    for (bool change = true; change;) {
+        change = false;
+        for (int y = 0; y < 52; ++y) {
+            if (!dedans[y] || couverte(y)) continue;
+            const int r = rang_carte(y), s = couleur_carte(y);
+            bool libre = true;
+            for (int x = 13 * s; x < y; ++x) libre = libre && !dedans[x];
+            for (int h : {(carte_rouge(y) ? 0 : 13) + r + 1, (carte_rouge(y) ? 39 : 26) + r + 1})
+                libre = libre || pile[h] < 0 || !couverte(h);
+            if (libre) {
+                dedans[y] = false;
+                change = true;
+            }
+        }
+    }
+    return std::find(dedans.begin(), dedans.end(), true) != dedans.end();
+}
+
 }  // namespace
 
-// A short first walk in the order above, short walks in shuffled orders (the moves after those
-// up), then a last long walk in the order above, which proves most lost deals all the same: a walk
-// in one order can spend millions of positions behind an early wrong turn that another order
-// never takes.
+// A short first step of the walk in the order above, then short walks in shuffled orders (the
+// moves after those up) taking turns with further steps of it, a third as long as each: a walk in
+// one order can spend millions of positions behind an early wrong turn that another order never
+// takes, while the walk in the order above, taken up again and again, proves the lost deals.
 Resultat resoudre_solitaire(const Jeu52& jeu, const Budget& budget)
 {
-    return chercher_en_relances(Solitaire{jeu}, budget, Relances{0.05, 150, 0.25});
+    Resultat r = chercher_en_relances(Solitaire{jeu}, budget, Relances{0.05, 150, 0.75});
+    // A deal whose piles hold cards that can never leave them is lost however far the walks go;
+    // they still give the best points met.
+    if (r.issue == Issue::inconnue && cartes_prisonnieres(jeu)) r.issue = Issue::perdue;
+    return r;
 }
 
 // The table of a Solitaire in play: pile k's face-up run is `tas` k, base first, over as many

@@ -20,6 +20,10 @@ Resultat resoudre(int k, const Jeu52& jeu, const Budget& budget, std::uint64_t g
 // False for a game the solver does not know yet.
 bool jeu_connu(int k);
 
+// The replay tool's generator after its `seed` line: splitmix64, the top 53 bits as a real in
+// [0, 1). The draws a game makes after its deal, and the decks of `--graine`, come from it.
+double tirage_rejeu(std::uint64_t& graine);
+
 // The lines every script starts with: the deck queued, then the game chosen from the menu.
 std::vector<std::string> debut_script(const Jeu52& jeu, const char* menu);
 

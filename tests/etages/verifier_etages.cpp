@@ -68,6 +68,8 @@ bool permis(const std::string& depuis, const std::string& vers)
                std::any_of(std::begin(dossiers_ajoutes), std::end(dossiers_ajoutes),
                            [&](const char* d) { return commence(vers, d); });
     if (commence(depuis, "solveur/")) return dans({"core/", "games/commun/", "solveur/"});
+    if (commence(depuis, "outil_solveur/"))
+        return dans({"core/", "tournament/", "settings/", "programme/", "solveur/", "outil_solveur/"});
     // What the program adds beyond its designed menus: each feature in a folder of its own over
     // the dispatch and the solver, with the added commands' table and the options file beneath
     // them all, and ajouts/ binding the features for the window and the replay tool.
