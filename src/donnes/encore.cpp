@@ -28,7 +28,7 @@ struct Empreinte {
 
 bool peut_demander_encore(const Encore& e, const Table& t)
 {
-    return t.jeu_en_cours != 0 && !t.tournoi_actif && !e.en_cours && !t.timer1_actif;
+    return position_connue(t) && !t.tournoi_actif && !e.en_cours && !t.timer1_actif;
 }
 
 std::uint64_t empreinte_table(const Table& t)

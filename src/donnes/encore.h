@@ -20,7 +20,8 @@ struct Encore {
     std::uint64_t empreinte = 0;  // the table it was asked on
 };
 
-// Whether the question may be asked now: a game in play outside a tournament, no search running.
+// Whether the question may be asked now: a game in play outside a tournament, between two moves,
+// no search running.
 bool peut_demander_encore(const Encore& e, const Table& t);
 // The search from the table as it stands (`graine`: the generator the game draws from next);
 // empty when the question cannot be asked.

@@ -21,8 +21,6 @@ VueTable vue_table(const Table& t)
     v.choisie = t.choisie;
     v.memo_coup = t.memo_coup;
     v.compte_points = t.compte_points;
-    v.choisirb = t.choisirb.visible;
-    v.melangerb = t.melangerb.visible;
     v.libelle_choisirb = t.choisirb.libelle;
     v.libelle_melangerb = t.melangerb.libelle;
     v.largeur_carte = t.largeur_carte;
@@ -30,9 +28,15 @@ VueTable vue_table(const Table& t)
     return v;
 }
 
+bool position_connue(const Table& t)
+{
+    if (t.jeu_en_cours < 1 || t.jeu_en_cours > 8) return false;
+    return t.jeu_en_cours != 7 || t.melangerb.visible;
+}
+
 std::function<Resultat()> recherche_depuis_table(int k, const Table& table, const Budget& b, std::uint64_t graine)
 {
-    if (table.jeu_en_cours != k) return {};
+    if (table.jeu_en_cours != k || !position_connue(table)) return {};
     const VueTable t = vue_table(table);
     switch (k) {
     case 1: return recherche_pyramide_depuis(t, b);

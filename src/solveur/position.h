@@ -33,8 +33,7 @@ struct VueTable {
     int choisie = 100;
     std::array<int, 11> memo_coup{};
     int compte_points = 0;
-    bool choisirb = false, melangerb = false;   // Trois tirages' buttons shown, and their captions
-    std::string libelle_choisirb, libelle_melangerb;
+    std::string libelle_choisirb, libelle_melangerb;   // Trois tirages' buttons' captions
     double largeur_carte = 71, hauteur_carte = 96;
 };
 VueTable vue_table(const Table& t);
@@ -44,6 +43,9 @@ VueTable vue_table(const Table& t);
 // generator as the game will draw from it next (Trois tirages' redeals). The answer's line of play
 // is left empty: it starts from the table, not from the deal.
 std::function<Resultat()> recherche_depuis_table(int k, const Table& t, const Budget& b, std::uint64_t graine);
+// Whether the table holds a position the solver knows: a game in play, between two moves (in Trois
+// tirages, not while a picked card waits to be played, the buttons hidden).
+bool position_connue(const Table& t);
 
 // Each game's, at the end of its own file.
 std::function<Resultat()> recherche_pyramide_depuis(const VueTable& t, const Budget& b);

@@ -233,13 +233,11 @@ Resultat resoudre_trois_tirages(const Jeu52& jeu, const Budget& budget, std::uin
 
 // The table of a Trois tirages in play: the piles are `tas` 0-15, bottom first; a suit's
 // foundation top is `rangement` by suit; the redeals and the pick left are the counts in the
-// buttons' captions ("... (2)"); the redeals to come draw from the generator as it stands. While a
-// picked card waits to be played (the buttons are hidden then) the position is none the solver
-// knows: the answer is unknown.
+// buttons' captions ("... (2)"); the redeals to come draw from the generator as it stands. (While a
+// picked card waits to be played the position is none the solver knows: `position_connue`.)
 std::function<Resultat()> recherche_trois_tirages_depuis(const VueTable& t, const Budget& b, std::uint64_t graine)
 {
     auto compte = [](const std::string& l) { return l.size() >= 2 ? l[l.size() - 2] - '0' : 0; };
-    if (!t.melangerb) return [] { return Resultat{}; };
     TroisTirages::Etat e;
     for (int i = 0; i < nombre_tas; ++i) {
         e.n[i] = static_cast<std::int8_t>(std::min(t.tas[i][52], places));
