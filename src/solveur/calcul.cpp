@@ -14,6 +14,7 @@
 #include <string>
 
 #include "core/cartes.h"
+#include "solveur/position.h"
 #include "solveur/relances.h"
 #include "solveur/solveur.h"
 
@@ -367,4 +368,23 @@ Resultat resoudre_calcul(const Jeu52& jeu, const Budget& budget)
         r.gain = calcul.script(meilleure);
     }
     return r;
+}
+
+// The table of a Calcul in play: a foundation's count follows from the rank of its top
+// (`rangement`); the waiting piles are `tas` 0-3, bottom first; `pioche` is the next stock card to
+// turn, the last one turned while the stock's back shows no more; the turned card waits in
+// `memo_coup[10]` (52: none).
+std::function<Resultat()> recherche_calcul_depuis(const VueTable& t, const Budget& b)
+{
+    Calcul::Etat e;
+    for (int f = 0; f < 4; ++f)
+        for (int m = 0; m < 13; ++m)
+            if ((f + m * (f + 1)) % 13 == rang_carte(t.rangement[f])) e.fondations[f] = static_cast<std::int8_t>(m);
+    for (int k = 0; k < 4; ++k) {
+        e.n[k] = static_cast<std::int8_t>(std::min(t.tas[k][52], places_tas));
+        for (int i = 0; i < e.n[k]; ++i) e.tas[k][i] = static_cast<std::int8_t>(t.tas[k][i]);
+    }
+    e.pioche = static_cast<std::int8_t>(t.dos[0].visible ? t.pioche : 48);
+    e.attente = t.memo_coup[10] != 52;
+    return recherche_depuis<Calcul>(t.jeu, e, b);
 }

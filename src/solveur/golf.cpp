@@ -16,6 +16,7 @@
 #include <cstdlib>
 
 #include "core/cartes.h"
+#include "solveur/position.h"
 #include "solveur/solveur.h"
 
 namespace {
@@ -238,4 +239,21 @@ Resultat resoudre_golf(const Jeu52& jeu, const Budget& budget)
 {
     const Golf golf{jeu};
     return MarcheGolf(golf, budget).chercher();
+}
+
+// The table of a Golf in play: a column's cards still there are shown and are not the pile's top
+// (`choisie`); the stock's back shows while cards are left to turn, the next at `pioche`.
+std::function<Resultat()> recherche_golf_depuis(const VueTable& t, const Budget& b)
+{
+    Golf::Etat e;
+    for (int c = 0; c < 7; ++c) {
+        e.hauteur[c] = 0;
+        for (int r = 0; r < 5; ++r) {
+            const int carte = t.jeu[7 * r + c];
+            if (t.carte[carte].visible && carte != t.choisie) e.hauteur[c] = r + 1;
+        }
+    }
+    e.pioche = t.dos[0].visible ? t.pioche : 52;
+    e.sommet = t.choisie;
+    return recherche_depuis<Golf>(t.jeu, e, b);
 }

@@ -11,6 +11,7 @@
 #include <array>
 
 #include "core/cartes.h"
+#include "solveur/position.h"
 #include "solveur/solveur.h"
 
 namespace {
@@ -281,3 +282,21 @@ struct Pyramide {
 }  // namespace
 
 Resultat resoudre_pyramide(const Jeu52& jeu, const Budget& budget) { return chercher(Pyramide{jeu}, budget); }
+
+// The table of a Pyramide in play: a pyramid card gone is hidden; the waste lies in `retournees`
+// in the order it was turned; a card turned on the stock lies face up on the back, which is
+// hidden once the last card has been turned; `pioche` is that card, or the next one to turn.
+std::function<Resultat()> recherche_pyramide_depuis(const VueTable& t, const Budget& b)
+{
+    std::array<int, 52> position{};
+    for (int p = 0; p < 52; ++p) position[t.jeu[p]] = p;
+    Pyramide::Etat e;
+    for (int i = 0; i < 28; ++i)
+        if (!t.carte[t.jeu[i]].visible) e.parties |= 1u << i;
+    for (int i = 0; i < t.nb_retournees; ++i) e.talon |= 1u << (position[t.retournees[i]] - 28);
+    e.pioche = t.pioche;
+    const VueCarte& tiree = t.carte[t.jeu[t.pioche]];
+    e.finie = !t.dos[0].visible;
+    e.posee = t.dos[0].etat_carte == 0 && tiree.visible && tiree.etat_carte == 2 && !(e.talon >> (t.pioche - 28) & 1u);
+    return recherche_depuis<Pyramide>(t.jeu, e, b);
+}

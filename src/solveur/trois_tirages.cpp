@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/cartes.h"
+#include "solveur/position.h"
 #include "solveur/relances.h"
 #include "solveur/solveur.h"
 
@@ -243,4 +244,23 @@ struct TroisTirages {
 Resultat resoudre_trois_tirages(const Jeu52& jeu, const Budget& budget, std::uint64_t graine)
 {
     return chercher_en_relances(TroisTirages{jeu, graine}, budget, Relances{0.01, 2000, 0.5});
+}
+
+// The table of a Trois tirages in play: the piles are `tas` 0-15, bottom first; a suit's
+// foundation top is `rangement` by suit; the redeals and the pick left are the counts in the
+// buttons' captions ("... (2)"); the redeals to come draw from the generator as it stands. (While a
+// picked card waits to be played the position is none the solver knows: `position_connue`.)
+std::function<Resultat()> recherche_trois_tirages_depuis(const VueTable& t, const Budget& b, std::uint64_t graine)
+{
+    auto compte = [](const std::string& l) { return l.size() >= 2 ? l[l.size() - 2] - '0' : 0; };
+    TroisTirages::Etat e;
+    for (int i = 0; i < nombre_tas; ++i) {
+        e.n[i] = static_cast<std::int8_t>(std::min(t.tas[i][52], places));
+        for (int k = 0; k < e.n[i]; ++k) e.tas[i][k] = static_cast<std::int8_t>(t.tas[i][k]);
+    }
+    for (int s = 0; s < 4; ++s) e.fondations[s] = static_cast<std::int8_t>(rang_carte(t.rangement[s]));
+    e.tirages = static_cast<std::int8_t>(std::clamp(compte(t.libelle_melangerb), 0, 2));
+    e.pioche = compte(t.libelle_choisirb) > 0;
+    e.graine = graine;
+    return [jeu = t.jeu, e, b] { return chercher(DepuisPosition<TroisTirages>{TroisTirages{jeu, 0}, e}, b); };
 }
