@@ -12,6 +12,7 @@
 // cards pass); so for each heights and top the walk keeps the earliest stock's place met, and
 // gives up any position whose place is not earlier. One position is changed in place and put
 // back, and that table is kept from deal to deal (only the entries a deal wrote are reset).
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 
@@ -106,6 +107,12 @@ public:
         for (int i = 0; i < 52; ++i) rang_[i] = rang_carte(golf_.jeu[i]);
         for (int r = 0; r < 12; ++r)
             dessus_[r] = static_cast<std::uint16_t>((r > 0 ? 1u << (r - 1) : 0u) | 1u << (r + 1));
+        for (int c = 0; c < 7; ++c)
+            for (int k = 0; k < h_[c]; ++k) ++colonnes_[rang_[7 * k + c]];
+        for (int j = 51; j >= 0; --j) {
+            for (int r = 0; r < 13; ++r) pioche_rangs_[j][r] = pioche_rangs_[j + 1][r];
+            if (j >= 36) ++pioche_rangs_[j][rang_[j]];
+        }
     }
     ~MarcheGolf()
     {
@@ -150,6 +157,8 @@ private:
     // The ranks that may go onto a top of each rank, as bits: one above, one below, none on a king.
     std::uint16_t dessus_[13] = {};
     int pioche_ = 36, jouees_ = 0;   // the next stock card; the column cards played
+    std::uint8_t colonnes_[13] = {};   // the column cards left, by rank
+    std::uint8_t pioche_rangs_[53][13] = {};   // the stock's cards from each place on, by rank
     std::uint64_t etats_ = 1;
     bool epuise_ = false;
     int meilleur_ = 0;   // the most column cards played in a line met
@@ -186,6 +195,37 @@ private:
         }
         return true;
     }
+    // The most column cards that may still be played from the position (the pile's top of rank
+    // `sommet`). A column card goes onto a card one rank off, never onto a king, and once a card
+    // is covered nothing else goes onto it: each card played has a card of its own right under it
+    // on the pile, the top or a card still in the stock or the columns. So no more column cards
+    // go than such pairs can be made, rank against rank; a card of rank r taking one of rank r - 1
+    // first, then r + 1 (ranks of one parity go onto those of the other, and taking the lower
+    // first leaves the most to the ranks above: the greatest such pairing).
+    int jouables(int sommet, int place) const
+    {
+        const std::uint8_t* pioche = pioche_rangs_[place];
+        int dessous[13];
+        for (int r = 0; r < 12; ++r) dessous[r] = colonnes_[r] + pioche[r];
+        dessous[12] = 0;
+        if (sommet != 12) ++dessous[sommet];
+        int n = 0;
+        for (int r = 0; r < 13; ++r) {
+            int reste = colonnes_[r];
+            if (r > 0) {
+                const int pris = std::min(reste, dessous[r - 1]);
+                dessous[r - 1] -= pris;
+                reste -= pris;
+                n += pris;
+            }
+            if (r < 12 && reste) {
+                const int pris = std::min(reste, dessous[r + 1]);
+                dessous[r + 1] -= pris;
+                n += pris;
+            }
+        }
+        return n;
+    }
     // The ranks of the uncovered cards, as bits.
     std::uint16_t rangs_libres() const
     {
@@ -198,6 +238,7 @@ private:
     // must stop, every level returns at once.
     bool descendre(int sommet)
     {
+        if (jouees_ + jouables(sommet, pioche_) <= meilleur_) return false;
         if (sommet != 12)
             for (int c = 0; c < 7; ++c) {
                 if (!h_[c]) continue;
@@ -206,12 +247,14 @@ private:
                 if (!marquer(hauteurs_ - poids_[c], pioche_, r)) continue;
                 --h_[c];
                 ++jouees_;
+                --colonnes_[r];
                 hauteurs_ -= poids_[c];
                 chemin_[longueur_++] = static_cast<std::int8_t>(c);
                 const bool arreter = !arrivee() || descendre(r);
                 --longueur_;
                 ++h_[c];
                 --jouees_;
+                ++colonnes_[r];
                 hauteurs_ += poids_[c];
                 if (arreter || epuise_) return meilleur_ == 35;
             }
