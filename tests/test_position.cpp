@@ -93,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(Jeux, Position, ::testing::Range(1, 9),
                          [](const ::testing::TestParamInfo<int>& i) { return std::string(mot_du_jeu(i.param)); });
 
 // Pyramide and Golf decide every deal: a lost one stays lost along its best line, and straight after
-// the deal the table's search gives the deal's own answer.
+// the deal the table's search gives the deal's own answer and best score (Golf's there walks every
+// position, one card at a time, with nothing given up).
 TEST(Position, UneDonnePerdueLeResteEtLeDepartEstLaDonne)
 {
     for (int k : {1, 2}) {
@@ -103,6 +104,7 @@ TEST(Position, UneDonnePerdueLeResteEtLeDepartEstLaDonne)
             ASSERT_NE(deal.issue, Issue::inconnue);
             const Resultat depart = depuis_la_table(k, deal, 0, nullptr, Budget{});
             EXPECT_EQ(depart.issue, deal.issue) << k << " " << n;
+            EXPECT_EQ(depart.meilleur, deal.meilleur) << k << " " << n;
             if (meme_marche(k)) {
                 EXPECT_EQ(depart.etats, deal.etats) << k << " " << n;
             }
