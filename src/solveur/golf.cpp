@@ -157,8 +157,8 @@ private:
     // The ranks that may go onto a top of each rank, as bits: one above, one below, none on a king.
     std::uint16_t dessus_[13] = {};
     int pioche_ = 36, jouees_ = 0;   // the next stock card; the column cards played
-    std::uint8_t colonnes_[13] = {};   // the column cards left, by rank
-    std::uint8_t pioche_rangs_[53][13] = {};   // the stock's cards from each place on, by rank
+    int colonnes_[13] = {};   // the column cards left, by rank
+    int pioche_rangs_[53][13] = {};   // the stock's cards from each place on, by rank
     std::uint64_t etats_ = 1;
     bool epuise_ = false;
     int meilleur_ = 0;   // the most column cards played in a line met
@@ -204,27 +204,20 @@ private:
     // first leaves the most to the ranks above: the greatest such pairing).
     int jouables(int sommet, int place) const
     {
-        const std::uint8_t* pioche = pioche_rangs_[place];
+        const int* pioche = pioche_rangs_[place];
         int dessous[13];
         for (int r = 0; r < 12; ++r) dessous[r] = colonnes_[r] + pioche[r];
         dessous[12] = 0;
         if (sommet != 12) ++dessous[sommet];
-        int n = 0;
-        for (int r = 0; r < 13; ++r) {
-            int reste = colonnes_[r];
-            if (r > 0) {
-                const int pris = std::min(reste, dessous[r - 1]);
-                dessous[r - 1] -= pris;
-                reste -= pris;
-                n += pris;
-            }
-            if (r < 12 && reste) {
-                const int pris = std::min(reste, dessous[r + 1]);
-                dessous[r + 1] -= pris;
-                n += pris;
-            }
+        int n = std::min(colonnes_[0], dessous[1]);
+        dessous[1] -= n;
+        for (int r = 1; r < 12; ++r) {
+            const int bas = std::min(colonnes_[r], dessous[r - 1]);
+            const int haut = std::min(colonnes_[r] - bas, dessous[r + 1]);
+            dessous[r + 1] -= haut;
+            n += bas + haut;
         }
-        return n;
+        return n + std::min(colonnes_[12], dessous[11]);
     }
     // The ranks of the uncovered cards, as bits.
     std::uint16_t rangs_libres() const
