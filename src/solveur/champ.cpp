@@ -13,6 +13,7 @@
 // is never sent up at once: leaving it changes how the next rounds of three fall.
 #include "solveur/champ_commun.h"
 #include "solveur/relances.h"
+#include "solveur/talon_fige.h"
 
 namespace {
 
@@ -125,6 +126,8 @@ struct Champ {
             lieu[talon[n]] = 5;
             s |= 1ull << talon[n++];
         }
+        u64 au_talon = 0;
+        for (int i = 0; i < n; ++i) au_talon |= 1ull << talon[i];
         // The waste sizes the turns and the redeals can bring (bit k: k cards, the k-th on top).
         u64 a_portee = 0;
         if (n > 0) {
@@ -145,7 +148,6 @@ struct Champ {
             for (int i = h; i <= haut[k]; ++i) s &= ~(1ull << pile[k][i]);
             while (haut[k] >= 0 && !dans(pile[k][haut[k]])) --haut[k];
         };
-        std::array<bool, taille_pioche> fenetre{};   // a turn can bring on top this card or one after it with none of the set between
         for (bool change = true; change && s;) {
             change = false;
             for (int p = 0; p < 4; ++p) {
@@ -164,17 +166,7 @@ struct Champ {
                 sortir(4, haut[4]);
                 change = true;
             }
-            for (int i = n - 1; i >= 0; --i)
-                fenetre[i] = (a_portee >> (i + 1) & 1) || (i + 1 < n && !dans(talon[i + 1]) && fenetre[i + 1]);
-            bool avant_libre = false;   // a stock card before this one is out of the set
-            for (int i = 0; i < n; ++i) {
-                const int c = talon[i];
-                if (dans(c) && (avant_libre || fenetre[i]) && (sur(c) || (est_roi(c) && haut[4] < 0 && vide()))) {
-                    s &= ~(1ull << c);
-                    change = true;
-                }
-                avant_libre = avant_libre || !dans(c);
-            }
+            if ((s & au_talon) != 0 && liberer_talon(talon, n, a_portee, s, [&](int c) { return sur(c) || (est_roi(c) && haut[4] < 0 && vide()); })) change = true;
         }
         return s != 0;
     }

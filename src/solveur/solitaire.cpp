@@ -17,6 +17,7 @@
 #include "core/cartes.h"
 #include "games/commun/descend_alterne.h"
 #include "solveur/relances.h"
+#include "solveur/talon_fige.h"
 #include "solveur/solveur.h"
 
 namespace {
@@ -147,8 +148,7 @@ struct Solitaire {
     // come back; so a card leaves the set as soon as it could move, and what is left never can:
     // - a pile card that no card of the set lies on, and that can go up (no lower card of its suit
     //   in the set), or onto a card it fits that can be a pile's top (no card of the set on it; a
-    //   stock card outside the set), or, a king, into an empty pile (one whose cards are all out of
-    //   the set);
+    //   stock card outside the set), or, a king, into a pile that can be empty (see `vide`);
     // - every card of a face-up run whose base can go onto such a card, or, a king, into such a pile;
     // - a stock card that can come on top of the waste and go somewhere as a pile card would. It
     //   can come on top when a card before it is out of the set (its leaving shifts the rounds of
@@ -165,7 +165,7 @@ struct Solitaire {
         // pile to move, alone; a card can be a pile's top once no card of the set lies on it, at
         // or above the highest one.
         std::array<std::array<std::int8_t, 19>, 7> pile{};
-        std::array<int, 7> haut{};   // the height of the highest card of the set in each pile, or -1
+        std::array<int, 7> haut{}, taille{};   // the height of the highest card of the set in each pile (or -1), its cards
         std::array<std::int8_t, 52> lieu, hauteur{};
         lieu.fill(-1);
         u64 s = 0;
@@ -180,6 +180,7 @@ struct Solitaire {
                 s |= 1ull << pile[k][i];
             }
             haut[k] = m - 1;
+            taille[k] = m;
         }
         std::array<int, 24> talon{};
         int n = 0;
@@ -188,17 +189,23 @@ struct Solitaire {
             lieu[talon[n]] = 7;
             s |= 1ull << talon[n++];
         }
+        u64 au_talon = 0;
+        for (int i = 0; i < n; ++i) au_talon |= 1ull << talon[i];
         const std::uint32_t a_portee = accessibles(e);
         auto dans = [&](int c) { return (s >> c & 1) != 0; };
         auto libre = [&](int h) { return lieu[h] < 0 || (lieu[h] == 7 ? !dans(h) : haut[lieu[h]] <= hauteur[h]); };
+        // A pile can be empty when it is, or once its cards, all out of the set, have left: the
+        // king at its bottom, if any, only by going up (into another empty pile it would leave as
+        // many empty piles as before).
+        auto monte = [&](int c) { return (s & ((1ull << c) - (1ull << (couleur_carte(c) * 13)))) == 0; };
         auto vide = [&](int sauf) {
             for (int q = 0; q < 7; ++q)
-                if (q != sauf && haut[q] < 0) return true;
+                if (q != sauf && haut[q] < 0 && (taille[q] == 0 || !est_roi(pile[q][0]) || monte(pile[q][0]))) return true;
             return false;
         };
         auto ailleurs = [&](int c) {   // up, onto a card, or a king into an empty pile
-            const int r = rang_carte(c), f = couleur_carte(c) * 13;
-            if ((s & ((1ull << c) - (1ull << f))) == 0) return true;
+            const int r = rang_carte(c);
+            if (monte(c)) return true;
             if (r == 12) return vide(lieu[c]);
             return libre((carte_rouge(c) ? 0 : 13) + r + 1) || libre((carte_rouge(c) ? 39 : 26) + r + 1);
         };
@@ -206,7 +213,6 @@ struct Solitaire {
             for (int i = h; i <= haut[k]; ++i) s &= ~(1ull << pile[k][i]);
             while (haut[k] >= 0 && !dans(pile[k][haut[k]])) --haut[k];
         };
-        std::array<bool, 24> fenetre{};   // a turn can bring on top this stock card or one after it with none of the set between
         for (bool change = true; change && s;) {
             change = false;
             for (int k = 0; k < 7; ++k) {
@@ -220,17 +226,7 @@ struct Solitaire {
                     change = true;
                 }
             }
-            for (int i = n - 1; i >= 0; --i)
-                fenetre[i] = (a_portee >> (i + 1) & 1) || (i + 1 < n && !dans(talon[i + 1]) && fenetre[i + 1]);
-            bool avant_libre = false;   // a stock card before this one is out of the set
-            for (int i = 0; i < n; ++i) {
-                const int c = talon[i];
-                if (dans(c) && (avant_libre || fenetre[i]) && ailleurs(c)) {
-                    s &= ~(1ull << c);
-                    change = true;
-                }
-                avant_libre = avant_libre || !dans(c);
-            }
+            if ((s & au_talon) != 0 && liberer_talon(talon, n, a_portee, s, [&](int c) { return ailleurs(c); })) change = true;
         }
         return s != 0;
     }
