@@ -203,12 +203,12 @@ struct Solitaire {
                 if (q != sauf && haut[q] < 0 && (taille[q] == 0 || !est_roi(pile[q][0]) || monte(pile[q][0]))) return true;
             return false;
         };
-        auto ailleurs = [&](int c) {   // up, onto a card, or a king into an empty pile
+        auto deposer = [&](int c) {   // onto a card, or a king into an empty pile (a run goes nowhere else)
             const int r = rang_carte(c);
-            if (monte(c)) return true;
             if (r == 12) return vide(lieu[c]);
             return libre((carte_rouge(c) ? 0 : 13) + r + 1) || libre((carte_rouge(c) ? 39 : 26) + r + 1);
         };
+        auto ailleurs = [&](int c) { return monte(c) || deposer(c); };
         auto sortir = [&](int k, int h) {   // the pile's cards from height h up leave the set
             for (int i = h; i <= haut[k]; ++i) s &= ~(1ull << pile[k][i]);
             while (haut[k] >= 0 && !dans(pile[k][haut[k]])) --haut[k];
@@ -217,7 +217,7 @@ struct Solitaire {
             change = false;
             for (int k = 0; k < 7; ++k) {
                 const Pile& p = e.piles[k];
-                if (p.n > 0 && haut[k] >= p.d && ailleurs(p.cartes[0])) {
+                if (p.n > 1 && haut[k] >= p.d && deposer(p.cartes[0])) {
                     sortir(k, p.d);
                     change = true;
                 }
