@@ -313,6 +313,15 @@ TEST(Solveur, SolitairePerdueParUneCarteDuTalon)
     EXPECT_EQ(r.etats, 1u);
 }
 
+// Champ seed 171 is lost: its walk looks at every position it can reach within 400 000 positions,
+// giving up those that hold cards that can never move (without that cut the walks take over
+// 900 000 positions to prove it).
+TEST(Solveur, ChampPerdueSansLesPositionsFigees)
+{
+    const Resultat r = resoudre_champ(jeu_de_la_graine(171), Budget{400'000, 120});
+    EXPECT_EQ(r.issue, Issue::perdue);
+}
+
 // Calcul with the stock in the order the foundations want it, one foundation after the other:
 // each card turned can go up at once (some could go onto another foundation too).
 TEST(Solveur, CalculGagneEnMontantChaqueCarte)
