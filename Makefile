@@ -93,6 +93,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/bench_cartes || rate=1; \
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/bench_reactivite --dossier $(BUILD)/bench || rate=1; \
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/bench_reactivite --taille 200 --dossier $(BUILD)/bench || rate=1; \
+	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/bench_donnes || rate=1; \
 	./bench/solveur.sh $(BUILD) || rate=1; \
 	exit $$rate
 

@@ -97,6 +97,27 @@ TEST(Solveur, GolfPerduDesLeDepart)
     EXPECT_EQ(r.meilleur, 17);
 }
 
+// Golf's walk turns the stock straight to a card something can go onto and keeps, of positions
+// alike but for the stock, only the one with the most cards still to turn. The answers and best
+// scores below are those of a walk over every position, one card at a time.
+TEST(Solveur, GolfGraines)
+{
+    const struct {
+        int graine;
+        Issue issue;
+        int meilleur;
+    } cas[] = {{126, Issue::perdue, 25}, {42, Issue::perdue, 44}, {603, Issue::perdue, 46}, {148, Issue::perdue, 48},
+               {2, Issue::perdue, 51},   {7, Issue::gagnee, 52},  {10, Issue::gagnee, 52}};
+    for (const auto& c : cas) {
+        const Resultat r = resoudre_golf(jeu_de_la_graine(c.graine), large());
+        EXPECT_EQ(r.issue, c.issue) << "graine " << c.graine;
+        EXPECT_EQ(r.meilleur, c.meilleur) << "graine " << c.graine;
+        if (c.issue == Issue::gagnee) {
+            EXPECT_TRUE(victoire(rejouer_ligne(r))) << "graine " << c.graine;
+        }
+    }
+}
+
 // Pyramide: the apex is a six and the four sevens lie in rows 2 to 6. The apex goes only once
 // every card under it is gone, sevens included, and each of those sevens needs one of the three
 // other sixes: one seven always stays, so the apex does too.
@@ -108,9 +129,23 @@ TEST(Solveur, PyramidePerdueParSonSommet)
     EXPECT_LT(r.meilleur, 52);
 }
 
-// Pyramide's search gives up on a position as soon as a card is left that no remaining card could
-// ever go with. These deals are won, some only by taking the waste's top with a pyramid card while
-// a card waits turned, then the card under it with the turned one: a cut too eager loses them.
+// Pyramide's seed 3 is lost from the start (a card is left that can never go) but allows 30 points:
+// the search gives up a position only when it cannot beat the best met, and its line plays them.
+TEST(Solveur, PyramidePerdueDonneSonMeilleurScore)
+{
+    const Resultat r = resoudre_pyramide(jeu_de_la_graine(3), large());
+    ASSERT_EQ(r.issue, Issue::perdue);
+    EXPECT_EQ(r.meilleur, 30);
+    std::ostringstream trace;
+    MoteurRejeu m(trace);
+    for (const std::string& l : r.gain) m.jouer(l);
+    m.jouer("dump");
+    EXPECT_NE(trace.str().find("\ncompte_points 30\n"), std::string::npos) << trace.str();
+}
+
+// Pyramide's search gives up on a position once too many cards are left that no remaining card
+// could ever go with. These deals are won, some only by taking the waste's top with a pyramid card
+// while a card waits turned, then the card under it with the turned one: a cut too eager loses them.
 TEST(Solveur, PyramideGagneeSansCoupureDeTrop)
 {
     for (int graine : {6, 27, 54, 74, 142, 233, 329}) {
@@ -422,7 +457,8 @@ TEST(Solveur, TroisTiragesGagneParLaPiocheOuUnTirage)
 // A larger budget never loses an answer: the walks are the same whatever the budget, which only
 // cuts them short, so a deal decided within a budget is decided the same way, with the same line
 // and the same positions, within every larger one. The seeds where a larger budget used to lose
-// the answer first (Solitaire 35 and 189, Champ 76, Quatre coins 31 and 167), then a few others.
+// the answer first (Solitaire 35 and 189, Champ 76, Quatre coins 31 and 167), then a few others,
+// Calcul's among them (its beam, then its walks) and Trois tirages et une pioche's.
 TEST(Solveur, UnBudgetPlusGrandGardeLaReponse)
 {
     struct Cas {
@@ -430,7 +466,8 @@ TEST(Solveur, UnBudgetPlusGrandGardeLaReponse)
         std::vector<int> graines;
     };
     const std::vector<Cas> cas = {
-        {3, {35, 189, 2, 7, 11}}, {4, {76, 3, 9, 14}}, {5, {31, 167, 4}}, {8, {1, 5, 12}}};
+        {3, {35, 189, 2, 7, 11}}, {4, {76, 3, 9, 14}}, {5, {31, 167, 4}}, {6, {2, 3, 11}}, {7, {5, 9, 11}},
+        {8, {1, 5, 12}}};
     const std::vector<std::uint64_t> budgets = {3'000, 30'000, 300'000, 3'000'000};
     for (const Cas& c : cas)
         for (int graine : c.graines) {

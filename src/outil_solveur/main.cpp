@@ -2,15 +2,17 @@
 // solvane-solveur: can this deal be won?
 //
 //   solvane-solveur JEU (--deck "c0 … c51" | --graine N) [--seed N] [--etats N] [--secondes S] [--script FICHIER]
-//   solvane-solveur --lot JEU|tous --graines A-B [--seed N] [--etats N] [--secondes S] [--sortie FICHIER] [--scripts DIR]
+//   solvane-solveur --lot JEU|tous --graines A-B [--seed N] [--etats N] [--secondes S] [--sortie FICHIER] [--scripts DIR] [--gagnees FICHIER]
 //
 // JEU: 1 to 8 or the game's name (pyramide, golf, solitaire, champ, quatre_coins, calcul,
 // trois_tirages, impossible). The deck in the replay tool's card codes (suit × 13 + rank), or the
 // deck the replay tool deals from `seed N`. The answer: won (with the moves of the line found),
 // lost (no line of play reaches 52 points), or unknown (the budget of positions or of time ran
 // out), and the best points met. What a game draws after its deal (the redeals of Trois tirages)
-// comes from the replay tool's generator after the queued deck, seeded by --seed (1, as the replay
-// tool's default); the scripts carry that `seed`. --script writes the line of play (the win, or the best score) as
+// comes from the replay tool's generator: for --graine N, from the generator as the shuffle of
+// `seed N` leaves it (the whole game the program deals as number N; the scripts start from that
+// `seed`); for --deck, from the generator after the queued deck, seeded by --seed (1, as the
+// replay tool's default; the scripts carry that `seed`). --seed also overrides the first. --script writes the line of play (the win, or the best score) as
 // a script for solvane-rejeu. --lot solves every seed from A to B and prints, per game, the share
 // of deals won, lost and unknown, the median and 99th percentile of the time per deal and of the
 // positions looked at; --sortie writes that table to a file too, --scripts each line of play.
@@ -43,7 +45,7 @@ int usage()
     std::cerr << "usage: solvane-solveur JEU (--deck \"c0 ... c51\" | --graine N) [--seed N] [--etats N] [--secondes S] "
                  "[--script FICHIER]\n"
                  "       solvane-solveur --lot JEU|tous --graines A-B [--seed N] [--etats N] [--secondes S] "
-                 "[--sortie FICHIER] [--scripts DIR]\n";
+                 "[--sortie FICHIER] [--scripts DIR] [--gagnees FICHIER]\n";
     return 2;
 }
 
@@ -54,9 +56,11 @@ int jeu_nomme(const std::string& s)
     return 0;
 }
 
-// The deck the replay tool deals after `seed N`: its generator (splitmix64, the top 53 bits as a
-// real in [0, 1)) drawn by the program's shuffle, each code taken the first time it comes up.
-Jeu52 jeu_de_graine(std::uint64_t graine)
+// The deck the replay tool (and the program, for deal number N) deals after `seed N`: its generator
+// (splitmix64, the top 53 bits as a real in [0, 1)) drawn by the program's shuffle, each code taken
+// the first time it comes up. `suite` gets the generator as the shuffle leaves it, where the game's
+// later draws (Trois tirages' redeals) go on from.
+Jeu52 jeu_de_graine(std::uint64_t graine, std::uint64_t& suite)
 {
     auto hasard = [&graine] { return tirage_rejeu(graine); };
     Jeu52 jeu{};
@@ -67,7 +71,18 @@ Jeu52 jeu_de_graine(std::uint64_t graine)
         pris[a] = true;
         jeu[n++] = a;
     }
+    suite = graine;
     return jeu;
+}
+
+// A line of play of the deal named by its seed starts from that seed alone: the replay tool
+// shuffles from it and draws the rest of the game on from the same generator.
+void partir_de_graine(Resultat& r, std::uint64_t graine)
+{
+    std::vector<std::string> lignes{"seed " + std::to_string(graine)};
+    for (auto& l : r.gain)
+        if (l.rfind("deck ", 0) != 0 && l.rfind("seed ", 0) != 0) lignes.push_back(std::move(l));
+    r.gain = std::move(lignes);
 }
 
 bool lire_jeu(const std::string& texte, Jeu52& jeu)
@@ -156,9 +171,17 @@ Resultat resoudre_controle(int k, const Jeu52& jeu, const Budget& budget, std::u
     return r;
 }
 
+// Without `seed_donne`, each deal's later draws go on from its own shuffle, as when the replay tool
+// deals it from `seed N`. `fichier_gagnees`: where each won deal gets a line "game seed moves
+// positions".
 int lot(const std::vector<int>& jeux, std::uint64_t a, std::uint64_t b, const Budget& budget, std::uint64_t seed,
-        const std::string& sortie, const std::string& scripts)
+        bool seed_donne, const std::string& sortie, const std::string& scripts, const std::string& fichier_gagnees)
 {
+    std::ofstream liste;
+    if (!fichier_gagnees.empty()) {
+        liste.open(fichier_gagnees);
+        if (!liste) return echec_ecriture(fichier_gagnees);
+    }
     std::ostringstream table;
     char ligne[256];
     std::snprintf(ligne, sizeof ligne, "%-14s %7s %8s %8s %8s %12s %12s %12s %14s %14s\n", "jeu", "donnes",
@@ -171,12 +194,16 @@ int lot(const std::vector<int>& jeux, std::uint64_t a, std::uint64_t b, const Bu
         int gagnees = 0, perdues = 0, inconnues = 0;
         std::vector<double> temps, positions;
         for (std::uint64_t g = a; g <= b; ++g) {
-            const Jeu52 jeu = jeu_de_graine(g);
+            std::uint64_t suite = 0;
+            const Jeu52 jeu = jeu_de_graine(g, suite);
             const auto debut = std::chrono::steady_clock::now();
-            const Resultat r = resoudre_controle(k, jeu, budget, seed, "--graine " + std::to_string(g));
+            Resultat r = resoudre_controle(k, jeu, budget, seed_donne ? seed : suite, "--graine " + std::to_string(g));
             temps.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count());
             positions.push_back(static_cast<double>(r.etats));
             (r.issue == Issue::gagnee ? gagnees : r.issue == Issue::perdue ? perdues : inconnues) += 1;
+            if (r.issue == Issue::gagnee && liste.is_open())
+                liste << noms[k] << ' ' << g << ' ' << r.coups << ' ' << r.etats << std::endl;
+            if (!seed_donne) partir_de_graine(r, g);
             const std::string chemin = scripts + "/" + noms[k] + "-" + std::to_string(g) + ".rejeu";
             if (!scripts.empty() && (r.issue == Issue::gagnee || r.meilleur > 0) &&
                 !ecrire_script(chemin, r, k, "--graine " + std::to_string(g)))
@@ -196,7 +223,7 @@ int lot(const std::vector<int>& jeux, std::uint64_t a, std::uint64_t b, const Bu
     if (!sortie.empty()) {
         std::ofstream f(sortie);
         f << "# solvane-solveur --lot, graines " << a << " à " << b << ", budget " << budget.etats << " positions, "
-          << budget.secondes << " s, seed " << seed << "\n"
+          << budget.secondes << " s, seed " << (seed_donne ? std::to_string(seed) : std::string("de chaque donne")) << "\n"
           << table.str();
         f.close();
         if (f.fail()) return echec_ecriture(sortie);
@@ -213,8 +240,8 @@ int main(int argc, char** argv)
     int k = 0;
     std::vector<int> jeux;
     Jeu52 jeu{};
-    std::string origine, script, sortie, scripts;
-    std::uint64_t a = 1, b = 100, seed = 1;
+    std::string origine, script, sortie, scripts, gagnees;
+    std::uint64_t a = 1, b = 100, seed = 1, graine = 0, suite = 1;
     std::set<std::string> vues;   // the options given
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& x = args[i];
@@ -225,7 +252,7 @@ int main(int argc, char** argv)
             continue;
         }
         static const std::set<std::string> options = {"--deck", "--graine", "--seed", "--etats", "--secondes", "--script",
-                                                      "--lot", "--graines", "--sortie", "--scripts"};
+                                                      "--lot", "--graines", "--sortie", "--scripts", "--gagnees"};
         if (!options.count(x)) return erreur("unknown option " + x);
         if (!vues.insert(x).second) return erreur(x + " given twice");
         if (i + 1 >= args.size()) return erreur(x + " wants a value");
@@ -236,7 +263,8 @@ int main(int argc, char** argv)
             origine = "--deck";
         } else if (x == "--graine") {
             if (!lire_entier(v, n)) return erreur("--graine wants a whole number from 0 to 18446744073709551615, not " + v);
-            jeu = jeu_de_graine(n);
+            graine = n;
+            jeu = jeu_de_graine(n, suite);
             origine = "--graine " + v;
         } else if (x == "--seed") {
             if (!lire_entier(v, seed)) return erreur("--seed wants a whole number from 0 to 18446744073709551615, not " + v);
@@ -264,13 +292,15 @@ int main(int argc, char** argv)
             sortie = v;
         } else if (x == "--scripts") {
             scripts = v;
+        } else if (x == "--gagnees") {
+            gagnees = v;
         }
     }
     if (args.empty()) return usage();
     const bool en_lot = vues.count("--lot");
     // What each way of use takes.
     const std::vector<const char*> hors = en_lot ? std::vector<const char*>{"--deck", "--graine", "--script"}
-                                                 : std::vector<const char*>{"--graines", "--sortie", "--scripts"};
+                                                 : std::vector<const char*>{"--graines", "--sortie", "--scripts", "--gagnees"};
     for (const char* o : hors)
         if (vues.count(o)) return erreur(std::string(o) + (en_lot ? " does not go with --lot" : " goes only with --lot"));
     if (en_lot) {
@@ -286,7 +316,7 @@ int main(int argc, char** argv)
             essai.open(sortie);
             if (!essai) return echec_ecriture(sortie);
         }
-        return lot(jeux, a, b, budget, seed, sortie, scripts);
+        return lot(jeux, a, b, budget, seed, vues.count("--seed") > 0, sortie, scripts, gagnees);
     }
     if (!k) return erreur("which game? (1 to 8 or its name)");
     if (vues.count("--deck") && vues.count("--graine")) return erreur("--deck and --graine both give the deck: one only");
@@ -297,7 +327,11 @@ int main(int argc, char** argv)
         essai.open(script);
         if (!essai) return echec_ecriture(script);
     }
-    const Resultat r = resoudre_controle(k, jeu, budget, seed, origine);
+    // A deal named by its seed is the whole game the replay tool deals from that seed; a deck given
+    // as it is draws the rest from `seed 1`, as the replay tool does after a queued deck.
+    const bool de_graine = vues.count("--graine") && !vues.count("--seed");
+    Resultat r = resoudre_controle(k, jeu, budget, de_graine ? suite : seed, origine);
+    if (de_graine) partir_de_graine(r, graine);
     if (r.issue == Issue::gagnee)
         std::cout << "gagnée en " << r.coups << " coups";
     else

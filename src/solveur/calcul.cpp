@@ -14,6 +14,8 @@
 #include <string>
 
 #include "core/cartes.h"
+#include "solveur/position.h"
+#include "solveur/relances.h"
 #include "solveur/solveur.h"
 
 namespace {
@@ -61,8 +63,8 @@ struct Calcul {
     };
 
     const Jeu52& jeu;
-    std::array<int, 48> pioche{};
-   // the stock in turning order
+    std::array<int, 48> pioche{};   // the stock in turning order
+    mutable std::uint64_t ordre = 0;   // 0: the order below; else a shuffle of it
 
     explicit Calcul(const Jeu52& j) : jeu(j)
     {
@@ -91,6 +93,7 @@ struct Calcul {
 
     void coups(const Etat& e, std::vector<Coup>& v) const
     {
+        const std::size_t debut = v.size();
         auto i8 = [](int x) { return static_cast<std::int8_t>(x); };
         for (int f = 0; f < 4; ++f) {
             const int a = attendu(e, f);
@@ -126,6 +129,13 @@ struct Calcul {
         for (int i = 1; i < m; ++i)   // by rank of choice, m being at most 4
             for (int j = i; j > 0 && choix[j] < choix[j - 1]; --j) std::swap(choix[j], choix[j - 1]);
         for (int i = 0; i < m; ++i) v.push_back({Genre::retournee_tas, -1, i8(choix[i].second)});
+        if (ordre) {
+            // A walk of its own: the order above, each move swapped with the next one time in four.
+            for (std::size_t i = debut; i + 1 < v.size(); ++i) {
+                ordre = melanger(ordre + 0x9e3779b97f4a7c15ull);
+                if ((ordre & 3) == 0) std::swap(v[i], v[i + 1]);
+            }
+        }
     }
 
     Etat jouer(Etat e, Coup c) const
@@ -318,24 +328,26 @@ struct Faisceau {
 
 Resultat resoudre_calcul(const Jeu52& jeu, const Budget& budget)
 {
-    // The beam on three quarters of the budget, each width tried twice: points weighed four times
-    // a card lying over one wanted before it, then only twice (a line that keeps its piles in
-    // order at the cost of a few points now wins many deals the first weighing misses, and the
-    // other way round); then the exhaustive search.
+    // The beam first, on its first 250 000 positions (a quarter of the default budget), each
+    // width tried twice: points weighed four times a card lying over one wanted before it, then
+    // only twice (a line that keeps its piles in order at the cost of a few points now wins many
+    // deals the first weighing misses, and the other way round); then, with the rest, short walks
+    // each in an order of its own (the order of `coups` with one move in four swapped with the
+    // next: near the good player's order, which a full shuffle loses), their sizes following
+    // Luby's sequence. The beam's share is counted in positions, as the walks' are: a larger
+    // budget only goes further.
     const Calcul calcul{jeu};
     const auto debut = std::chrono::steady_clock::now();
+    auto ecoule = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count(); };
     Faisceau f{calcul};
     int meilleur = 0;
     std::vector<Calcul::Coup> meilleure;
-    const std::uint64_t part = budget.etats - budget.etats / 4;
-    for (int essai = 0; f.etats < part && meilleur < 52 && essai < 2 * 17; ++essai) {
+    const std::uint64_t part = std::min<std::uint64_t>(250'000, budget.etats);
+    for (int essai = 0; f.etats < part && meilleur < 52 && essai < 2 * 17 && ecoule() < budget.secondes; ++essai) {
         const int largeur = 250 << (essai / 2);
         f.poids_points = essai % 2 ? 2 : 4;
-        const double reste = budget.secondes * 0.75 -
-                             std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
-        if (reste <= 0) break;
         int points = 0;
-        std::vector<Calcul::Coup> ligne = f.chercher(largeur, part, reste, points);
+        std::vector<Calcul::Coup> ligne = f.chercher(largeur, part, budget.secondes - ecoule(), points);
         if (points > meilleur) {
             meilleur = points;
             meilleure = std::move(ligne);
@@ -345,8 +357,8 @@ Resultat resoudre_calcul(const Jeu52& jeu, const Budget& budget)
     if (meilleur < 52 && f.etats < budget.etats) {
         Budget reste = budget;
         reste.etats = budget.etats - f.etats;
-        reste.secondes = budget.secondes - std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
-        r = chercher(calcul, reste);
+        reste.secondes = budget.secondes - ecoule();
+        r = chercher_en_relances(calcul, reste, Relances{0, 300, 1});
     }
     r.etats += f.etats;
     if (meilleur > r.meilleur || meilleur == 52) {
@@ -356,4 +368,23 @@ Resultat resoudre_calcul(const Jeu52& jeu, const Budget& budget)
         r.gain = calcul.script(meilleure);
     }
     return r;
+}
+
+// The table of a Calcul in play: a foundation's count follows from the rank of its top
+// (`rangement`); the waiting piles are `tas` 0-3, bottom first; `pioche` is the next stock card to
+// turn, the last one turned while the stock's back shows no more; the turned card waits in
+// `memo_coup[10]` (52: none).
+std::function<Resultat()> recherche_calcul_depuis(const VueTable& t, const Budget& b)
+{
+    Calcul::Etat e;
+    for (int f = 0; f < 4; ++f)
+        for (int m = 0; m < 13; ++m)
+            if ((f + m * (f + 1)) % 13 == rang_carte(t.rangement[f])) e.fondations[f] = static_cast<std::int8_t>(m);
+    for (int k = 0; k < 4; ++k) {
+        e.n[k] = static_cast<std::int8_t>(std::min(t.tas[k][52], places_tas));
+        for (int i = 0; i < e.n[k]; ++i) e.tas[k][i] = static_cast<std::int8_t>(t.tas[k][i]);
+    }
+    e.pioche = static_cast<std::int8_t>(t.dos[0].visible ? t.pioche : 48);
+    e.attente = t.memo_coup[10] != 52;
+    return recherche_depuis<Calcul>(t.jeu, e, b);
 }

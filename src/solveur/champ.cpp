@@ -12,6 +12,7 @@
 // at the stock finds nothing never comes: that look sees the card about to be played. A waste card
 // is never sent up at once: leaving it changes how the next rounds of three fall.
 #include "solveur/champ_commun.h"
+#include "solveur/position.h"
 #include "solveur/relances.h"
 #include "solveur/talon_fige.h"
 
@@ -246,4 +247,19 @@ struct Champ {
 Resultat resoudre_champ(const Jeu52& jeu, const Budget& budget)
 {
     return chercher_en_relances(Champ{jeu}, budget, Relances{0.05, 150, 0.45});
+}
+
+// The table of a Champ in play (champ_commun.h's `tableau_de`); the stock cards neither on a
+// foundation nor on a waiting pile are the stock and the waste, `nb_retournees` of them on the
+// waste.
+std::function<Resultat()> recherche_champ_depuis(const VueTable& v, const Budget& b)
+{
+    std::array<bool, 52> sur_table{};
+    Champ::Etat e;
+    e.t = tableau_de(v, taille_reserve, sur_table);
+    e.reste = 0;
+    for (int i = 0; i < taille_pioche; ++i)
+        if (!sur_table[v.jeu[debut_pioche + i]]) e.reste |= 1ull << i;
+    e.talon = static_cast<std::int8_t>(v.nb_retournees);
+    return recherche_depuis<Champ>(v.jeu, e, b, Relances{0.05, 150, 0.45});
 }

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "core/cartes.h"
+#include "solveur/position.h"
 #include "solveur/solveur.h"
 
 namespace champ_solveur {
@@ -388,6 +389,33 @@ inline void presses(const Generateur& g, const Tableau& t, const Coup& c, int pr
         s.push_back(presser_case(gauche_colonne(c.cible), 110));
     else
         s.push_back(presser_carte(t.sommet(c.cible)));
+}
+
+// The table of a Champ or an Impossible in play: the waiting piles are `tas` 0-3, bottom first; a
+// foundation's top is in `rangement` (52: empty); the showing reserve card is told by pile 4's
+// count cell (52: deck position 4; then the cell of pile 4 showing, deck position 5 onward;
+// `taille_reserve` - 1 once the reserve is used up). `sur_table` receives the cards on the
+// foundations and the waiting piles.
+inline Tableau tableau_de(const VueTable& v, int taille_reserve, std::array<bool, 52>& sur_table)
+{
+    Tableau t;
+    sur_table.fill(false);
+    for (int p = 0; p < 4; ++p) {
+        t.nombre[p] = static_cast<std::int8_t>(std::min(v.tas[p][52], 13));
+        for (int i = 0; i < t.nombre[p]; ++i) {
+            t.cartes[p][i] = static_cast<std::int8_t>(v.tas[p][i]);
+            sur_table[v.tas[p][i]] = true;
+        }
+    }
+    for (int top : v.rangement)
+        if (top >= 0 && top < 52) t.hauteur[couleur_carte(top)] = static_cast<std::int8_t>(rang_carte(top) + 1);
+    for (int c = 0; c < 52; ++c)
+        if (rang_carte(c) < t.hauteur[couleur_carte(c)]) sur_table[c] = true;
+    const int montree = v.tas[4][52];
+    t.reserve = static_cast<std::int8_t>(montree == 52                   ? 0
+                                         : montree >= taille_reserve - 1 ? taille_reserve
+                                                                         : montree + 1);
+    return t;
 }
 
 }  // namespace champ_solveur

@@ -2,9 +2,21 @@
 // Golf: the seven columns by deck position (column k % 7, row k / 7), the pile's top, the stock
 // from deck position 36. A column's uncovered card goes onto the pile one rank up or down, nothing
 // on a king; the stock turns one card onto the pile. Every card on the pile is a point.
+//
+// The walk is written here for this game alone. Its moves are a column card played, or the stock
+// turned up to a given card that some uncovered card can go onto (the cards turned before it
+// only pass): the cards left in the stock can always be turned at the end, so a line's points are
+// 17 and the column cards it plays. A position is then the columns' heights, the top's rank and
+// the stock's place, and of two positions alike but for the stock's place, the one with more
+// cards still to turn can do whatever the other can (turn to where the other stands, the same
+// cards pass); so for each heights and top the walk keeps the earliest stock's place met, and
+// gives up any position whose place is not earlier. One position is changed in place and put
+// back, and that table is kept from deal to deal (only the entries a deal wrote are reset).
+#include <chrono>
 #include <cstdlib>
 
 #include "core/cartes.h"
+#include "solveur/position.h"
 #include "solveur/solveur.h"
 
 namespace {
@@ -75,6 +87,173 @@ struct Golf {
     }
 };
 
+// The walk: depth first, every position met expanded unless one alike with an earlier stock's
+// place was met; the best points met with their line.
+class MarcheGolf {
+public:
+    MarcheGolf(const Golf& g, const Budget& b) : golf_(g), budget_(b), debut_(std::chrono::steady_clock::now())
+    {
+        // For each heights (base 6) and top rank, the earliest stock's place met, 36-52; 0 when none.
+        thread_local std::vector<std::uint8_t> table(279936 * 13, 0);
+        plus_tot_ = &table;
+        const Golf::Etat e = golf_.depart();
+        for (int c = 0; c < 7; ++c) {
+            h_[c] = e.hauteur[c];
+            hauteurs_ = hauteurs_ * 6 + static_cast<std::uint64_t>(h_[c]);
+        }
+        poids_[6] = 1;
+        for (int c = 5; c >= 0; --c) poids_[c] = poids_[c + 1] * 6;
+        for (int i = 0; i < 52; ++i) rang_[i] = rang_carte(golf_.jeu[i]);
+        for (int r = 0; r < 12; ++r)
+            dessus_[r] = static_cast<std::uint16_t>((r > 0 ? 1u << (r - 1) : 0u) | 1u << (r + 1));
+    }
+    ~MarcheGolf()
+    {
+        for (std::uint32_t i : ecrits_) (*plus_tot_)[i] = 0;
+    }
+
+    Resultat chercher()
+    {
+        marquer(hauteurs_, 36, rang_[35]);
+        etats_ = 1;
+        const bool gagne = descendre(rang_[35]);
+        Resultat r;
+        r.etats = etats_;
+        r.issue = gagne ? Issue::gagnee : epuise_ ? Issue::inconnue : Issue::perdue;
+        // The line to the most column cards, then the rest of the stock turned.
+        std::vector<Golf::Coup> ligne;
+        int pioche = 36;
+        for (int i = 0; i < longueur_meilleure_; ++i) {
+            if (meilleure_[i] >= 0) {
+                ligne.push_back({meilleure_[i]});
+                continue;
+            }
+            for (const int fin = -meilleure_[i]; pioche <= fin; ++pioche) ligne.push_back({-1});
+        }
+        for (; pioche < 52; ++pioche) ligne.push_back({-1});
+        r.meilleur = 17 + meilleur_;
+        r.coups = static_cast<int>(ligne.size());
+        r.gain = golf_.script(ligne);
+        return r;
+    }
+
+private:
+    const Golf& golf_;
+    Budget budget_;
+    std::chrono::steady_clock::time_point debut_;
+    std::vector<std::uint8_t>* plus_tot_ = nullptr;
+    std::vector<std::uint32_t> ecrits_;   // the entries of the table this deal wrote
+    int h_[7] = {};
+    std::uint64_t poids_[7] = {};
+    std::uint64_t hauteurs_ = 0;   // the heights as one number, base 6
+    int rang_[52] = {};
+    // The ranks that may go onto a top of each rank, as bits: one above, one below, none on a king.
+    std::uint16_t dessus_[13] = {};
+    int pioche_ = 36, jouees_ = 0;   // the next stock card; the column cards played
+    std::uint64_t etats_ = 1;
+    bool epuise_ = false;
+    int meilleur_ = 0;   // the most column cards played in a line met
+    // The line: a column, or minus the stock card turned up to.
+    std::int8_t chemin_[52] = {}, meilleure_[52] = {};
+    int longueur_ = 0, longueur_meilleure_ = 0;
+
+    // False when the position, or one alike with an earlier stock's place, was met already.
+    bool marquer(std::uint64_t hauteurs, int pioche, int sommet)
+    {
+        const auto i = static_cast<std::uint32_t>(hauteurs * 13 + static_cast<std::uint64_t>(sommet));
+        std::uint8_t& vu = (*plus_tot_)[i];
+        if (vu && vu <= pioche) return false;
+        if (!vu) ecrits_.push_back(i);
+        vu = static_cast<std::uint8_t>(pioche);
+        return true;
+    }
+    // A new position reached by the move just made: counted, its column cards weighed. False when
+    // the walk must stop (a win, or the budget spent).
+    bool arrivee()
+    {
+        ++etats_;
+        if (jouees_ > meilleur_) {
+            meilleur_ = jouees_;
+            longueur_meilleure_ = longueur_;
+            std::copy(chemin_, chemin_ + longueur_, meilleure_);
+        }
+        if (meilleur_ == 35) return false;
+        if (etats_ >= budget_.etats ||
+            ((etats_ & 1023) == 0 &&
+             std::chrono::duration<double>(std::chrono::steady_clock::now() - debut_).count() > budget_.secondes)) {
+            epuise_ = true;
+            return false;
+        }
+        return true;
+    }
+    // The ranks of the uncovered cards, as bits.
+    std::uint16_t rangs_libres() const
+    {
+        std::uint16_t m = 0;
+        for (int c = 0; c < 7; ++c)
+            if (h_[c]) m |= static_cast<std::uint16_t>(1u << rang_[7 * (h_[c] - 1) + c]);
+        return m;
+    }
+    // Every line from the position (the pile's top of this rank); true on a win. Once the walk
+    // must stop, every level returns at once.
+    bool descendre(int sommet)
+    {
+        if (sommet != 12)
+            for (int c = 0; c < 7; ++c) {
+                if (!h_[c]) continue;
+                const int r = rang_[7 * (h_[c] - 1) + c];
+                if (r != sommet + 1 && r + 1 != sommet) continue;
+                if (!marquer(hauteurs_ - poids_[c], pioche_, r)) continue;
+                --h_[c];
+                ++jouees_;
+                hauteurs_ -= poids_[c];
+                chemin_[longueur_++] = static_cast<std::int8_t>(c);
+                const bool arreter = !arrivee() || descendre(r);
+                --longueur_;
+                ++h_[c];
+                --jouees_;
+                hauteurs_ += poids_[c];
+                if (arreter || epuise_) return meilleur_ == 35;
+            }
+        // The stock turned up to a card some uncovered card can go onto.
+        const std::uint16_t libres = rangs_libres();
+        const int pioche = pioche_;
+        for (int j = pioche; j < 52; ++j) {
+            const int r = rang_[j];
+            if (!(dessus_[r] & libres)) continue;
+            if (!marquer(hauteurs_, j + 1, r)) continue;
+            pioche_ = j + 1;
+            chemin_[longueur_++] = static_cast<std::int8_t>(-j);
+            const bool arreter = !arrivee() || descendre(r);
+            --longueur_;
+            pioche_ = pioche;
+            if (arreter || epuise_) return meilleur_ == 35;
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
-Resultat resoudre_golf(const Jeu52& jeu, const Budget& budget) { return chercher(Golf{jeu}, budget); }
+Resultat resoudre_golf(const Jeu52& jeu, const Budget& budget)
+{
+    const Golf golf{jeu};
+    return MarcheGolf(golf, budget).chercher();
+}
+
+// The table of a Golf in play: a column's cards still there are shown and are not the pile's top
+// (`choisie`); the stock's back shows while cards are left to turn, the next at `pioche`.
+std::function<Resultat()> recherche_golf_depuis(const VueTable& t, const Budget& b)
+{
+    Golf::Etat e;
+    for (int c = 0; c < 7; ++c) {
+        e.hauteur[c] = 0;
+        for (int r = 0; r < 5; ++r) {
+            const int carte = t.jeu[7 * r + c];
+            if (t.carte[carte].visible && carte != t.choisie) e.hauteur[c] = r + 1;
+        }
+    }
+    e.pioche = t.dos[0].visible ? t.pioche : 52;
+    e.sommet = t.choisie;
+    return recherche_depuis<Golf>(t.jeu, e, b);
+}

@@ -30,6 +30,7 @@
 #include "solveur/recherche.h"
 
 #include "solveur/champ_commun.h"
+#include "solveur/position.h"
 
 namespace {
 
@@ -314,4 +315,35 @@ Resultat resoudre_impossible(const Jeu52& jeu, const Budget& budget)
         }
     }
     return rendre(e.resultat());
+}
+
+// The table of an Impossible in play (champ_commun.h's `tableau_de`): the waste lies in
+// `retournees`; `pioche` is the next stock card to turn, the last one turned while the stock's back
+// shows no more; the turned card waits in `memo_coup[10]` (52: none); the game's own search keeps
+// the top it proposed last in `memo_coup[9]`. The exact game is walked from there.
+std::function<Resultat()> recherche_impossible_depuis(const VueTable& v, const Budget& b)
+{
+    std::array<int, 52> position{};
+    for (int p = 0; p < 52; ++p) position[v.jeu[p]] = p;
+    std::array<bool, 52> sur_table{};
+    Impossible::Etat e;
+    e.t = tableau_de(v, taille_reserve, sur_table);
+    for (int i = 0; i < v.nb_retournees && i < 52; ++i) e.talon |= 1ull << (position[v.retournees[i]] - debut_pioche);
+    e.pioche = static_cast<std::int8_t>(v.dos[0].visible ? v.pioche : taille_pioche);
+    e.retournee = v.memo_coup[10] != 52;
+    const int d = v.memo_coup[9] >= 0 && v.memo_coup[9] <= aucun_conseil ? v.memo_coup[9] : aucun_conseil;
+    e.dernier_conseil = static_cast<std::int8_t>(d);
+    if (Impossible::pioche_finie(e)) {
+        // What the search at the next move's first press finds: it ran already when a card is
+        // selected (the game goes on, so it found a move).
+        if (v.choisie != 100) {
+            e.conseil_au_choix = static_cast<std::int8_t>(d);
+        } else {
+            const Jeu52 jeu = v.jeu;
+            int d_choix = d;
+            e.choix_possible = Impossible{jeu}.coup_reste(e, d_choix);
+            e.conseil_au_choix = static_cast<std::int8_t>(d_choix);
+        }
+    }
+    return recherche_depuis<Impossible>(v.jeu, e, b);
 }

@@ -15,6 +15,7 @@
 
 #include "core/cartes.h"
 #include "solveur/relances.h"
+#include "solveur/position.h"
 #include "solveur/solveur.h"
 
 namespace {
@@ -276,5 +277,35 @@ struct QuatreCoins {
 // A first short walk in the order above, then short walks in shuffled orders for the whole budget.
 Resultat resoudre_quatre_coins(const Jeu52& jeu, const Budget& budget)
 {
-    return chercher_en_relances(QuatreCoins{jeu}, budget, Relances{0.01, 150, 1});
+    return chercher_en_relances(QuatreCoins{jeu}, budget, Relances{0.01, 600, 1});
+}
+
+// The table of a Quatre coins in play: the cross piles are `tas` 0-4, bottom first; a corner's top
+// is in `rangement` (52: empty), its height following from the base rank; the waste lies in
+// `retournees`; `pioche` is the next stock card to turn, the last one turned while the stock's
+// back shows no more; the turned card waits in `memo_coup[10]` (52: none).
+std::function<Resultat()> recherche_quatre_coins_depuis(const VueTable& t, const Budget& b)
+{
+    const int base = rang_carte(t.jeu[0]);
+    std::array<int, 52> position{};
+    for (int p = 0; p < 52; ++p) position[t.jeu[p]] = p;
+    QuatreCoins::Etat e;
+    e.dessous.fill(-1);
+    for (int j = 0; j < piles; ++j) {
+        const int n = std::min(t.tas[j][52], 52);
+        e.nombre[j] = static_cast<std::int8_t>(n);
+        e.sommet[j] = static_cast<std::int8_t>(n > 0 ? t.tas[j][n - 1] : -1);
+        for (int i = 0; i < n; ++i) {
+            const int c = t.tas[j][i];
+            e.dessous[c] = static_cast<std::int8_t>(i > 0 ? t.tas[j][i - 1] : -1);
+            e.croix ^= liens(c, e.dessous[c]);
+        }
+    }
+    for (int top : t.rangement)
+        if (top >= 0 && top < 52)
+            e.hauteur[couleur_carte(top)] = static_cast<std::int8_t>((rang_carte(top) - base + 13) % 13 + 1);
+    for (int i = 0; i < t.nb_retournees && i < 52; ++i) e.talon |= 1ull << (position[t.retournees[i]] - debut_pioche);
+    e.pioche = static_cast<std::int8_t>(t.dos[0].visible ? t.pioche : taille_pioche);
+    e.retournee = t.memo_coup[10] != 52;
+    return recherche_depuis<QuatreCoins>(t.jeu, e, b, Relances{0.01, 150, 1});
 }

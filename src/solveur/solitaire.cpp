@@ -17,6 +17,7 @@
 #include "core/cartes.h"
 #include "games/commun/descend_alterne.h"
 #include "solveur/relances.h"
+#include "solveur/position.h"
 #include "solveur/talon_fige.h"
 #include "solveur/solveur.h"
 
@@ -520,4 +521,34 @@ struct Solitaire {
 Resultat resoudre_solitaire(const Jeu52& jeu, const Budget& budget)
 {
     return chercher_en_relances(Solitaire{jeu}, budget, Relances{0.05, 150, 0.75});
+}
+
+// The table of a Solitaire in play: pile k's face-up run is `tas` k, base first, over as many
+// face-down cards as its backs still shown (dos k(k-1)/2 + 1 onwards); a foundation's top is in
+// `rangement` (52: empty); the stock cards neither up nor on a pile are the stock and the waste,
+// `nb_retournees` of them on the waste.
+std::function<Resultat()> recherche_solitaire_depuis(const VueTable& t, const Budget& b)
+{
+    Solitaire::Etat e;
+    std::array<bool, 52> sur_pile{};
+    for (int k = 0; k < 7; ++k) {
+        Solitaire::Pile& p = e.piles[k];
+        for (int m = 0; m < k; ++m)
+            if (t.dos[k * (k - 1) / 2 + 1 + m].visible) ++p.d;
+        p.n = static_cast<std::int8_t>(std::min(t.tas[k][52], 13));
+        for (int i = 0; i < p.n; ++i) {
+            p.cartes[i] = static_cast<std::int8_t>(t.tas[k][i]);
+            sur_pile[t.tas[k][i]] = true;
+        }
+        Solitaire::coder(p);
+    }
+    for (int f = 0; f < 4; ++f)
+        if (t.rangement[f] >= 0 && t.rangement[f] < 52)
+            e.fondations[couleur_carte(t.rangement[f])] = static_cast<std::int8_t>(rang_carte(t.rangement[f]) + 1);
+    for (int i = 0; i < 24; ++i) {
+        const int c = t.jeu[28 + i];
+        if (!sur_pile[c] && rang_carte(c) >= e.fondations[couleur_carte(c)]) e.talon |= 1u << i;
+    }
+    e.w = static_cast<std::int8_t>(t.nb_retournees);
+    return recherche_depuis<Solitaire>(t.jeu, e, b, Relances{0.05, 150, 0.25});
 }

@@ -12,6 +12,8 @@
 #include <string>
 
 #include "core/cartes.h"
+#include "solveur/position.h"
+#include "solveur/relances.h"
 #include "solveur/solveur.h"
 
 namespace {
@@ -27,6 +29,19 @@ double tirer(std::uint64_t& graine)
     z ^= z >> 31;
     return static_cast<double>(z >> 11) * (1.0 / 9007199254740992.0);
 }
+
+// A number for each card in each cell of a pile: a pile hashes to the exclusive or of its cells'
+// numbers.
+struct Cases {
+    std::array<std::array<std::uint64_t, 52>, places> n{};
+    Cases()
+    {
+        std::uint64_t x = 0x3243F6A8885A308Dull;
+        for (auto& k : n)
+            for (auto& c : k) c = melanger(x += 0x9E3779B97F4A7C15ull);
+    }
+};
+const Cases cases;
 
 struct TroisTirages {
     struct Etat {
@@ -51,6 +66,7 @@ struct TroisTirages {
 
     const Jeu52& jeu;
     std::uint64_t graine;
+    mutable std::uint64_t ordre = 0;   // 0: the order below; else a shuffle of it
 
     Etat depart() const
     {
@@ -79,6 +95,7 @@ struct TroisTirages {
 
     void coups(const Etat& e, std::vector<Coup>& v) const
     {
+        const std::size_t debut = v.size();
         auto i8 = [](int x) { return static_cast<std::int8_t>(x); };
         for (int i = 0; i < nombre_tas; ++i) {
             if (e.n[i] == 0 || !monte(e, sommet(e, i))) continue;
@@ -96,6 +113,7 @@ struct TroisTirages {
             if (q >= 0) v.push_back({Genre::poser, i8(i), i8(q)});
         }
         if (e.tirages > 0) v.push_back({Genre::tirage});
+        if (ordre) melanger_coups(v, debut, ordre);
         if (!e.pioche) return;
         // The pick: a card under a pile's top (the top itself plays without it) that can then go up
         // or onto a top. The picker shows thirteen cards at most: a fourteenth is always a top.
@@ -173,18 +191,13 @@ struct TroisTirages {
         std::uint64_t b = melanger(a ^ melanger(g ^ 0x243F6A8885A308D3ull));
         a = melanger(a + g);
         for (int i = 0; i < nombre_tas; ++i) {
-            std::uint64_t x = 0x9E3779B97F4A7C15ull, y = 0xC2B2AE3D27D4EB4Full;
-            for (int k = 0; k < e.n[i]; ++k) {
-                x = melanger(x ^ static_cast<std::uint64_t>(e.tas[i][k] + 1));
-                y = (y ^ static_cast<std::uint64_t>(e.tas[i][k] + 1)) * 0x100000001B3ull;
-            }
+            if (!e.n[i]) continue;
+            std::uint64_t x = 0;
+            for (int k = 0; k < e.n[i]; ++k) x ^= cases.n[k][e.tas[i][k]];
             // Once no redeal is left, the piles are alike whatever their place.
-            if (e.tirages > 0) {
-                x = melanger(x + static_cast<std::uint64_t>(i));
-                y = melanger(y ^ static_cast<std::uint64_t>(i) << 40);
-            }
+            if (e.tirages > 0) x += static_cast<std::uint64_t>(i + 1) * 0x9E3779B97F4A7C15ull;
             a += melanger(x);
-            b += melanger(y);
+            b += melanger(x ^ 0xC2B2AE3D27D4EB4Full);
         }
         return {a, b};
     }
@@ -225,7 +238,29 @@ struct TroisTirages {
 
 }  // namespace
 
+// A first step of 40 000 positions of the walk in the order above; then short walks in shuffled
+// orders (a walk that took a bad redeal early spends its whole budget behind it), taking turns
+// with steps of the first walk as long as they are.
 Resultat resoudre_trois_tirages(const Jeu52& jeu, const Budget& budget, std::uint64_t graine)
 {
-    return chercher(TroisTirages{jeu, graine}, budget);
+    return chercher_en_relances(TroisTirages{jeu, graine}, budget, Relances{0.01, 2000, 0.5});
+}
+
+// The table of a Trois tirages in play: the piles are `tas` 0-15, bottom first; a suit's
+// foundation top is `rangement` by suit; the redeals and the pick left are the counts in the
+// buttons' captions ("... (2)"); the redeals to come draw from the generator as it stands. (While a
+// picked card waits to be played the position is none the solver knows: `position_connue`.)
+std::function<Resultat()> recherche_trois_tirages_depuis(const VueTable& t, const Budget& b, std::uint64_t graine)
+{
+    auto compte = [](const std::string& l) { return l.size() >= 2 ? l[l.size() - 2] - '0' : 0; };
+    TroisTirages::Etat e;
+    for (int i = 0; i < nombre_tas; ++i) {
+        e.n[i] = static_cast<std::int8_t>(std::min(t.tas[i][52], places));
+        for (int k = 0; k < e.n[i]; ++k) e.tas[i][k] = static_cast<std::int8_t>(t.tas[i][k]);
+    }
+    for (int s = 0; s < 4; ++s) e.fondations[s] = static_cast<std::int8_t>(rang_carte(t.rangement[s]));
+    e.tirages = static_cast<std::int8_t>(std::clamp(compte(t.libelle_melangerb), 0, 2));
+    e.pioche = compte(t.libelle_choisirb) > 0;
+    e.graine = graine;
+    return [jeu = t.jeu, e, b] { return chercher(DepuisPosition<TroisTirages>{TroisTirages{jeu, 0}, e}, b); };
 }

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -85,9 +86,16 @@ void PlateformeQt::dosf(Dosf& d)
 
 void PlateformeQt::bip() { bip_systeme(); }
 
+void PlateformeQt::semer()
+{
+    if (!tirages_imposes.empty()) return numerotation.semer_sans_numero();
+    static std::random_device source;
+    numerotation.semer(static_cast<std::uint32_t>(source()));
+}
+
 double PlateformeQt::hasard()
 {
-    if (tirages_imposes.empty()) return Plateforme::hasard();
+    if (tirages_imposes.empty()) return numerotation.reel();
     const double r = tirages_imposes.front();
     tirages_imposes.pop_front();
     return r;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/plateforme.h"
+#include "donnes/numeros.h"
 
 class ImagesCartes;
 class QEventLoop;
@@ -60,7 +61,10 @@ public:
     // True while the victory timer runs.
     bool timer1_en_cours() const { return !boucles_.empty(); }
 
+    // Each shuffle deals a number: the one asked for (`numerotation`), else a fresh one.
+    void semer() override;
     double hasard() override;
+    Numerotation numerotation;
     // For the test tools: reals the generator returns before its own, in order.
     std::deque<double> tirages_imposes;
     // For the test tools: when set, run at each hint pause, the hint painted on the table, in place

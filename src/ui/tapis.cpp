@@ -32,6 +32,7 @@
 
 #include "ajouts/taille_cartes.h"
 #include "programme/programme.h"
+#include "ui/dialogue_numero.h"
 #include "ui/dialogue_statistiques.h"
 
 namespace {
@@ -241,6 +242,8 @@ Tapis::~Tapis()
 {
     // However the program ends (its menu, the window closed, a signal), the game in play ends here.
     if (cree_) quitter_ajouts(ajouts_);
+    if (recherche_.joinable()) recherche_.join();
+    if (curseur_recherche_) QGuiApplication::restoreOverrideCursor();
     if (filtre_installe_ && windowHandle()) windowHandle()->removeEventFilter(this);
 }
 
@@ -470,9 +473,20 @@ void Tapis::synchroniser()
         actions_ajouts_[i]->setEnabled(ajouts_.menu[i].actif);
         if (d.a_coche) actions_ajouts_[i]->setChecked(ajouts_.menu[i].coche);
     }
+    if (dialogues_ > 0) actions_ajouts_[static_cast<int>(Ajout::encore)]->setEnabled(false);
     for (int m = 0; m < nombre_menus; ++m) menus_[m]->menuAction()->setEnabled(table_.menu_actif[m]);
 
-    const QString e = texte(table_.etat);
+    // While "Puis-je encore gagner ?" searches: the busy pointer, which still plays, and a word in
+    // the status bar.
+    if (ajouts_.encore.en_cours != curseur_recherche_) {
+        curseur_recherche_ = ajouts_.encore.en_cours;
+        if (curseur_recherche_)
+            QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+        else
+            QGuiApplication::restoreOverrideCursor();
+    }
+    QString e = texte(table_.etat);
+    if (ajouts_.encore.en_cours) e += QString::fromUtf8("   Recherche en cours...");
     if (etat_->text() != e) etat_->setText(e);
 
     auto regler = [this](QPushButton* w, const BoutonTable& b) {
@@ -517,6 +531,7 @@ void Tapis::peindre()
 
 void Tapis::apres_evenement()
 {
+    fin_evenement_ajouts(ajouts_);
     synchroniser();
     SceneTapis maintenant(table_);
     const QRegion changements = maintenant.differences(scene_);
@@ -658,7 +673,9 @@ void Tapis::double_clic(const QPointF& position, Qt::MouseButton bouton)
 
 void Tapis::commander(Commande c)
 {
+    avant_commande(ajouts_, c);
     executer(table_, c);
+    apres_commande(ajouts_);
     apres_evenement();
 }
 
@@ -667,6 +684,46 @@ void Tapis::commander(Ajout a)
     executer_ajout(ajouts_, a);
     apres_evenement();
 }
+
+bool Tapis::demander_numero(std::uint32_t actuel, std::uint32_t& numero)
+{
+    peindre();
+    debut_dialogue();
+    const bool ok = montrer_numero(this, nom_du_jeu(jeu_pour_numero(ajouts_.donnes, table_)), actuel, numero);
+    fin_dialogue();
+    return ok;
+}
+
+void Tapis::chercher_en_fond(std::function<Resultat()> travail, std::function<void(const Resultat&)> fin)
+{
+    if (recherche_.joinable()) recherche_.join();
+    recherche_ = std::thread([this, travail = std::move(travail), fin = std::move(fin)] {
+        const Resultat r = travail();
+        QMetaObject::invokeMethod(
+            this,
+            [this, fin, r] {
+                reponse_ = [fin, r] { fin(r); };
+                livrer_reponse();
+            },
+            Qt::QueuedConnection);
+    });
+    synchroniser();
+}
+
+void Tapis::livrer_reponse()
+{
+    if (!reponse_) return;
+    if (dialogues_ > 0 || plateforme_.timer1_en_cours()) {
+        QTimer::singleShot(200, this, &Tapis::livrer_reponse);
+        return;
+    }
+    const auto reponse = std::move(reponse_);
+    reponse_ = nullptr;
+    reponse();
+    apres_evenement();
+}
+
+std::string Tapis::repertoire_programme() { return QFile::encodeName(repertoire_programme_).toStdString(); }
 
 void Tapis::statistiques(SuiviStatistiques& s)
 {

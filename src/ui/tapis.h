@@ -11,6 +11,7 @@
 
 #include <array>
 #include <map>
+#include <thread>
 
 #include "ajouts/ajouts.h"
 #include "ajouts/plateforme_observee.h"
@@ -72,6 +73,14 @@ public:
     QMenu* menu(Menu m) const { return menus_[static_cast<int>(m)]; }
     QMenu* menu_tournoi() const { return tournoi_; }
     QPushButton* bouton(Genre g) const { return g == Genre::choisirb ? choisirb_ : melangerb_; }
+
+    // What the added commands ask of the desktop.
+    Numerotation* numerotation() override { return &plateforme_.numerotation; }
+    bool demander_numero(std::uint32_t actuel, std::uint32_t& numero) override;
+    std::string repertoire_programme() override;
+    // On a thread of its own; the answer comes back through the event loop, once no dialog of the
+    // program is open.
+    void chercher_en_fond(std::function<Resultat()> travail, std::function<void(const Resultat&)> fin) override;
 
     // Brings menus, status bar and buttons in line with the table core.
     void synchroniser() override;
@@ -186,4 +195,11 @@ private:
     Echelle echelle_;
     int barre_ = 25;   // the status bar's height at the cards' own size
     QScreen* ecran_suivi_ = nullptr;
+
+    // "Puis-je encore gagner ?": the search's thread, its answer waiting for no dialog to be open,
+    // and the busy pointer shown meanwhile.
+    void livrer_reponse();
+    std::thread recherche_;
+    std::function<void()> reponse_;
+    bool curseur_recherche_ = false;
 };

@@ -56,6 +56,7 @@ reponse=$(cd "$T" && PATH=$PREFIX/bin:$PATH solvane-solveur golf --graine 1 --et
 DONNEES=$PREFIX/share/solvane
 [ "$(ls "$DONNEES/cartes"/*.svg | wc -l)" -eq 58 ] || echec "not the 58 card images in $DONNEES/cartes"
 [ -s "$DONNEES/Solvane.hlp" ] || echec "no help file in $DONNEES"
+grep -q "^impossible [0-9]" "$DONNEES/gagnables.txt" || echec "no proven deal numbers in $DONNEES/gagnables.txt"
 for f in "share/applications/$ID.desktop" "share/metainfo/$ID.metainfo.xml" \
          "share/icons/hicolor/scalable/apps/$ID.svg" share/man/man6/solvane.6.gz \
          share/man/man6/solvane-solveur.6.gz; do

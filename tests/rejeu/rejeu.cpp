@@ -57,12 +57,32 @@ struct Sortie {
     }
 };
 
-// What the added commands ask of the desktop, scripted.
-// The window's card size is traced when it changes (the window starts at 100 %).
+// What the added commands ask of the desktop, scripted: the shuffles' deal numbers, the number
+// dialog's answers (`number`), the proven numbers beside the tool. The window's card size is
+// traced when it changes (the window starts at 100 %).
 class PlateformeAjoutsRejeu : public PlateformeAjouts {
 public:
-    explicit PlateformeAjoutsRejeu(Sortie& s) : sortie(s) {}
+    PlateformeAjoutsRejeu(Sortie& s, Numerotation& n) : sortie(s), numeros(n) {}
     Sortie& sortie;
+    Numerotation& numeros;
+    std::deque<std::optional<std::uint32_t>> reponses_numero;
+
+    Numerotation* numerotation() override { return &numeros; }
+    bool demander_numero(std::uint32_t actuel, std::uint32_t& numero) override
+    {
+        if (reponses_numero.empty()) throw Erreur("the number dialog opened with no number answer queued");
+        const auto r = reponses_numero.front();
+        reponses_numero.pop_front();
+        sortie.ligne("numero \"" + std::to_string(actuel) + "\" -> " + (r ? std::to_string(*r) : std::string("annuler")));
+        if (r) numero = *r;
+        return r.has_value();
+    }
+    std::string repertoire_programme() override
+    {
+        std::error_code ec;
+        const auto soi = std::filesystem::read_symlink("/proc/self/exe", ec);
+        return ec ? std::string() : soi.parent_path().string();
+    }
 
     void changer_taille(int pourcent) override
     {
@@ -115,7 +135,7 @@ public:
     std::deque<ReponseDosf> reponses_dosf;
     std::deque<std::optional<std::string>> reponses_bienvenue;
     bool bienvenue_quittee = false;
-    std::uint64_t graine = 1;
+    Numerotation numeros;   // the generator `seed` seeds, which numbers the deals
 
     bool message(const std::vector<std::string>& libelles, bool question) override
     {
@@ -238,15 +258,18 @@ public:
     }
 
     // The queued draws first (decks, `draws`), then the generator seeded by `seed` (splitmix64,
-    // the top 53 bits as a real in [0, 1)).
+    // the top 53 bits as a real in [0, 1)), which a deal asked for by its number seeds again.
+    void semer() override
+    {
+        if (tirages.empty())
+            numeros.semer_suite();
+        else
+            numeros.semer_sans_numero();
+    }
     double hasard() override
     {
         if (!tirages.empty()) return FakePlateforme::hasard();
-        std::uint64_t z = (graine += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        z ^= z >> 31;
-        return static_cast<double>(z >> 11) * (1.0 / 9007199254740992.0);
+        return numeros.reel();
     }
 
     ReponseDosf reponse_dosf;   // the answer of the dialog now open
@@ -354,14 +377,28 @@ public:
         case Mot::draws:
             for (double r : l.reels) plateforme.tirages.push_back(r);
             break;
-        case Mot::seed: plateforme.graine = l.graine; break;
+        case Mot::seed: plateforme.numeros.reensemencer(l.graine); break;
+        case Mot::number:
+            plateforme_ajouts.reponses_numero.push_back(l.nombre_donne ? std::optional<std::uint32_t>(*l.nombre_donne) : std::nullopt);
+            break;
         case Mot::answer:
             for (bool r : l.reponses) plateforme.reponses.push_back(r);
             break;
         case Mot::pick:
         case Mot::chooser: plateforme.reponses_dosf.push_back(l.dosf); break;
-        case Mot::menu: executer(table, l.commande); break;
-        case Mot::ajout: executer_ajout(ajouts, l.ajout); break;
+        case Mot::menu:
+            avant_commande(ajouts, l.commande);
+            executer(table, l.commande);
+            apres_commande(ajouts);
+            break;
+        case Mot::ajout:
+            ajouts_joues = ajouts_joues || l.ajout <= Ajout::encore;
+            executer_ajout(ajouts, l.ajout);
+            break;
+        case Mot::numero:
+            ajouts_joues = true;
+            jouer_donne_numero(ajouts, static_cast<std::uint32_t>(*l.nombre_donne));
+            break;
         case Mot::press: appuyer(l); break;
         case Mot::dblclick: {
             const auto p = l.cible.genre == Genre::table ? std::make_pair(l.reels[0], l.reels[1]) : point_sur(l.cible);
@@ -372,7 +409,10 @@ public:
         case Mot::dump: vider(); break;
         }
         if (demarre) {
-            synchroniser_ajouts(ajouts);
+            if (l.mot >= Mot::menu && l.mot != Mot::dump)
+                fin_evenement_ajouts(ajouts);
+            else
+                synchroniser_ajouts(ajouts);
             if (fini() && !quitte_vu) {
                 quitte_vu = true;
                 quitter_ajouts(ajouts);
@@ -386,9 +426,12 @@ private:
     PlateformeRejeu plateforme;
     PlateformeObservee observee;
     Table table;
-    PlateformeAjoutsRejeu plateforme_ajouts{sortie};
+    PlateformeAjoutsRejeu plateforme_ajouts{sortie, plateforme.numeros};
     bool quitte_vu = false;
     Ajouts ajouts{table, plateforme_ajouts};
+    // The dump shows the numbered deals' items and the deal's number once the script has played
+    // one of them, so that scripts that play none keep their traces.
+    bool ajouts_joues = false;
     std::array<bool, nombre_ajouts> coche_depart{};   // the added items' check marks once created
     std::string repertoire;
     Reglages reglages = reglages_par_defaut();
@@ -453,6 +496,7 @@ private:
         o << "jeu";
         for (int c : table.jeu) o << ' ' << c;
         o << '\n';
+        if (ajouts_joues && ajouts.donnes.numerotee) o << "donne " << ajouts.donnes.numero << '\n';
         o << "tournoi " << (table.tournoi_actif ? 1 : 0) << " score_tournoi " << table.score_tournoi
           << " scores_tournoi";
         for (int s : table.scores_tournoi) o << ' ' << s;
@@ -478,6 +522,7 @@ private:
         }
         const Ajouts depart(table, plateforme_ajouts);
         for (const auto& d : descriptions_ajouts()) {
+            if (d.ajout <= Ajout::encore && !ajouts_joues) continue;   // rejouer numero gagnables encore
             std::string l;
             if (ajouts.actif(d.ajout) != depart.actif(d.ajout)) l += ajouts.actif(d.ajout) ? " enabled" : " disabled";
             if (ajouts.coche(d.ajout) != coche_depart[static_cast<int>(d.ajout)]) l += ajouts.coche(d.ajout) ? " checked" : " unchecked";
@@ -645,3 +690,4 @@ const FakePlateforme& MoteurRejeu::plateforme() const { return etat_->rejeu.plat
 std::size_t MoteurRejeu::reponses_en_attente() const { return etat_->rejeu.plateforme_().reponses.size(); }
 std::size_t MoteurRejeu::dialogues_en_attente() const { return etat_->rejeu.plateforme_().reponses_dosf.size(); }
 void MoteurRejeu::oublier_historique() { etat_->rejeu.oublier_historique(); }
+std::uint64_t MoteurRejeu::generateur() const { return etat_->rejeu.plateforme_().numeros.etat(); }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -40,6 +41,8 @@ public:
     // Forgets what the scripted platform recorded so far (messages, pauses, sheets…), which a long
     // run would otherwise pile up.
     void oublier_historique();
+    // The generator the game draws from next (after any queued draws).
+    std::uint64_t generateur() const;
 
 private:
     struct Etat;

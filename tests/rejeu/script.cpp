@@ -222,6 +222,17 @@ Ligne lire_ligne(const std::string& brute, Lecture& lecture)
         l.mot = Mot::seed;
         if (!lire_entier(mots[1], l.graine))
             throw Erreur("seed: '" + citer(mots[1]) + "' is not a whole number from 0 to 18446744073709551615");
+    } else if (mot == "numero" || mot == "number") {
+        compter(mots, 2, mot == "numero" ? "numero N" : "number N|cancel");
+        l.mot = mot == "numero" ? Mot::numero : Mot::number;
+        unsigned long long v = 0;
+        if (mot == "number" && mots[1] == "cancel") {
+            l.nombre_donne.reset();
+        } else {
+            if (!lire_entier(mots[1], v) || v > 4294967295ull)
+                throw Erreur(mot + ": '" + citer(mots[1]) + "' is not a whole number from 0 to 4294967295");
+            l.nombre_donne = static_cast<unsigned long>(v);
+        }
     } else if (mot == "answer") {
         l.mot = Mot::answer;
         if (mots.size() < 2) throw Erreur("expected: answer oui|non ...");

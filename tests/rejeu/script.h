@@ -23,9 +23,9 @@ enum class Mot {
     // lines that set up the start
     tapis, taille, nom, interrupteur, welcome,
     // lines allowed anywhere that play nothing themselves
-    deck, draws, seed, answer, pick, chooser,
+    deck, draws, seed, answer, pick, chooser, number,
     // events
-    menu, ajout, press, dblclick, repaint, dump
+    menu, ajout, numero, press, dblclick, repaint, dump
 };
 
 struct ReponseDosf {
@@ -51,6 +51,7 @@ struct Ligne {
     int bouton = 0;
     ReponseDosf dosf;
     unsigned long long graine = 0;
+    std::optional<unsigned long> nombre_donne;   // numero N; number N (nullopt: "&Annuler")
 };
 
 struct Lecture {

@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Puis-je encore gagner ?": the search from the table as play left it. A won deal played some way
+// along a winning line is never lost from the table, and proven won late on it; a lost deal played some way is lost from it;
+// straight after the deal the table gives the deal's own answer.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "core/table.h"
+#include "donnes/donnes.h"
+#include "rejeu.h"
+#include "solveur/position.h"
+
+namespace {
+
+Budget budget(std::uint64_t etats = 1000000)
+{
+    Budget b;
+    b.etats = etats;
+    b.secondes = 60;
+    return b;
+}
+
+// The table after the deal and the first `part` of the line's moves (0 to 1).
+Resultat depuis_la_table(int k, const Resultat& deal, double part, int* points = nullptr,
+                         const Budget& b = budget())
+{
+    std::ostringstream trace;
+    MoteurRejeu m(trace);
+    std::size_t menu = 0;
+    while (menu < deal.gain.size() && deal.gain[menu].rfind("menu ", 0) != 0) ++menu;
+    std::size_t fin = deal.gain.size();
+    while (fin > menu + 1 && deal.gain[fin - 1] == "dump") --fin;
+    const std::size_t jusqu_a = menu + 1 + static_cast<std::size_t>(part * static_cast<double>(fin - menu - 1));
+    std::size_t i = 0;
+    for (; i < jusqu_a; ++i) m.jouer(deal.gain[i]);
+    // Between two moves: a card picked in Trois tirages is played first.
+    while (!position_connue(m.table()) && i < fin) m.jouer(deal.gain[i++]);
+    EXPECT_EQ(m.table().jeu_en_cours, k) << trace.str();
+    if (points) *points = m.table().compte_points;
+    const auto recherche = recherche_depuis_table(k, m.table(), b, m.generateur());
+    EXPECT_TRUE(recherche);
+    return recherche ? recherche() : Resultat{};
+}
+
+// The games whose search of a deal is the very walk the search from a table makes: Pyramide,
+// Solitaire and Champ. The others search a deal with tricks of their own (Golf's walk that turns
+// the stock straight to a playable card, the shuffled walks of Quatre coins and Trois tirages,
+// Calcul's beam, Impossible's walk without its end search).
+bool meme_marche(int k) { return k == 1 || k == 3 || k == 4; }
+
+class Position : public ::testing::TestWithParam<int> {};
+
+TEST_P(Position, UneDonneGagneeLeResteSurSonChemin)
+{
+    const int k = GetParam();
+    ListeGagnables liste;
+    ASSERT_TRUE(liste.lire(SOLVANE_BIN_DIR "/gagnables.txt"));
+    ASSERT_FALSE(liste.du_jeu(k).empty());
+    for (std::size_t i = 0; i < 4 && i < liste.du_jeu(k).size(); ++i) {
+        const std::uint32_t n = liste.du_jeu(k)[i];
+        std::uint64_t suite = 0;
+        const auto jeu = jeu_du_numero(n, &suite);
+        Resultat deal = resoudre(k, jeu, budget(), suite);
+        ASSERT_EQ(deal.issue, Issue::gagnee) << n;
+        // Played from the deal's number, whose shuffle leaves the generator where the game draws on.
+        std::vector<std::string> ligne{"seed " + std::to_string(n)};
+        for (const auto& l : deal.gain)
+            if (l.rfind("deck ", 0) != 0 && l.rfind("seed ", 0) != 0) ligne.push_back(l);
+        deal.gain = ligne;
+        for (double part : {0.0, 0.3, 0.6, 0.9}) {
+            int points = 0;
+            const Resultat r = depuis_la_table(k, deal, part, &points);
+            // Won all along; the search from the table may not prove it within its budget while
+            // much is left to play (the deal's own search has its game's best tricks: Calcul's
+            // beam, Impossible's walk without its end search), but it proves it near the end.
+            EXPECT_NE(r.issue, Issue::perdue) << mot_du_jeu(k) << " " << n << " at " << part;
+            if (part > 0.8) {
+                EXPECT_EQ(r.issue, Issue::gagnee) << mot_du_jeu(k) << " " << n << " at " << part;
+            }
+            EXPECT_GE(r.meilleur, points);
+            // Straight after the deal the position is the deal's own start: the games whose deal
+            // search is the same walk as the table's walk the same positions.
+            if (part == 0 && meme_marche(k)) {
+                EXPECT_EQ(r.etats, deal.etats) << mot_du_jeu(k) << " " << n;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Jeux, Position, ::testing::Range(1, 9),
+                         [](const ::testing::TestParamInfo<int>& i) { return std::string(mot_du_jeu(i.param)); });
+
+// Pyramide and Golf decide every deal: a lost one stays lost along its best line, and straight after
+// the deal the table's search gives the deal's own answer.
+TEST(Position, UneDonnePerdueLeResteEtLeDepartEstLaDonne)
+{
+    for (int k : {1, 2}) {
+        for (std::uint32_t n = 1; n <= 12; ++n) {
+            const auto jeu = jeu_du_numero(n);
+            const Resultat deal = resoudre(k, jeu, Budget{}, 1);
+            ASSERT_NE(deal.issue, Issue::inconnue);
+            const Resultat depart = depuis_la_table(k, deal, 0, nullptr, Budget{});
+            EXPECT_EQ(depart.issue, deal.issue) << k << " " << n;
+            if (meme_marche(k)) {
+                EXPECT_EQ(depart.etats, deal.etats) << k << " " << n;
+            }
+            if (deal.issue == Issue::perdue) {
+                EXPECT_EQ(depuis_la_table(k, deal, 0.5, nullptr, Budget{}).issue, Issue::perdue) << k << " " << n;
+            }
+        }
+    }
+}
+
+}  // namespace
