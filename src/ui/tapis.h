@@ -99,6 +99,8 @@ public:
     // Where an image at (left, top) is drawn: the first whole pixel at or after it, the same pixel
     // the core's hit test starts from.
     static int pixel(double v);
+    // The screen the widget stands on, or the primary one.
+    static QScreen* ecran(const QWidget* w);
     // The window's size (its client, menu bar included) for a card of W x H and a status bar
     // `barre` high: the whole window, the window manager's frame `cadre` included, is 8.1 W wide
     // and 5.1 H plus the status bar high; on a screen at most 480 pixels high, where that would
