@@ -335,6 +335,28 @@ TEST(Solveur, SolitaireGraines)
     for (int graine : {6, 28}) EXPECT_EQ(resoudre_solitaire(jeu_de_la_graine(graine), budget).issue, Issue::perdue) << "graine " << graine;
 }
 
+// Solitaire seed 104, lost from its deal: the ace of diamonds lies face down under the king of
+// clubs, the king of spades and the jack of clubs (pile 6); that jack goes only onto the queen of
+// diamonds, in the stock, which can go nowhere but onto those kings or up after that ace, or onto
+// the queen of hearts, face down under the four of diamonds (pile 5), which wants that ace or a
+// black five, both under cards as stuck. The stock card counts: with that queen taken as free to
+// move, nothing would be stuck.
+TEST(Solveur, SolitairePerdueParUneCarteDuTalon)
+{
+    const Resultat r = resoudre_solitaire(jeu_de_la_graine(104), large());
+    EXPECT_EQ(r.issue, Issue::perdue);
+    EXPECT_EQ(r.etats, 1u);
+}
+
+// Champ seed 171 is lost: its walk looks at every position it can reach within 400 000 positions,
+// giving up those that hold cards that can never move (without that cut the walks take over
+// 900 000 positions to prove it).
+TEST(Solveur, ChampPerdueSansLesPositionsFigees)
+{
+    const Resultat r = resoudre_champ(jeu_de_la_graine(171), Budget{400'000, 120});
+    EXPECT_EQ(r.issue, Issue::perdue);
+}
+
 // Calcul with the stock in the order the foundations want it, one foundation after the other:
 // each card turned can go up at once (some could go onto another foundation too).
 TEST(Solveur, CalculGagneEnMontantChaqueCarte)

@@ -14,6 +14,7 @@
 #include "solveur/champ_commun.h"
 #include "solveur/position.h"
 #include "solveur/relances.h"
+#include "solveur/talon_fige.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ struct Champ {
         Tableau t;
         std::uint64_t reste = (1ull << taille_pioche) - 1;   // bit i: stock card i not played yet
         std::int8_t talon = 0;                                // how many of them lie on the waste
+        bool montee = false;   // reached by a card of a waiting pile or the reserve sent up (see `figee`)
     };
     using Coup = champ_solveur::Coup;
 
@@ -76,8 +78,103 @@ struct Champ {
         return l;
     }
 
+    // Cards that no line of play can move from here on, so that the position is lost: the largest
+    // set of the cards on the waiting piles, in the reserve and in the stock none of which can be
+    // the first of them to move. Each card outside the set counts as free to move anywhere, a card
+    // on a foundation as free to come back; so a card leaves the set as soon as it could move, and
+    // what is left never can:
+    // - a waiting pile's card that no card of the set lies on, and that can go up (no lower card of
+    //   its suit in the set) or onto a card it fits that can be a pile's top (no card of the set on
+    //   it; a reserve or stock card outside the set);
+    // - every card of a waiting pile whose bottom card can go onto such a card;
+    // - a reserve card with none of the set before it, that can go up, onto such a card or into an
+    //   empty pile (one whose cards are all out of the set);
+    // - a stock card that can come on top of the waste (as in Solitaire: a card before it out of
+    //   the set, or a turn that brings on top it or a card after it with none of the set between
+    //   them), and go up, onto such a card, or, a king, into such an empty pile once the reserve
+    //   can be used up (all of it out of the set).
+    // A card of a waiting pile or the reserve sent up only frees cards, so a position it reaches is
+    // never lost this way when the one before was not: it is not looked at.
+    bool figee(const Etat& e) const
+    {
+        using u64 = std::uint64_t;
+        const Tableau& t = e.t;
+        // Where each card lies: its waiting pile, 4 the reserve, 5 the stock, -1 a foundation; and
+        // its height there (in the reserve, from its far end). Only the highest card of the set in
+        // a pile or the reserve can be the first of them to move alone; a pile card can be a top
+        // once no card of the set lies on it, at or above the highest one.
+        std::array<std::array<std::int8_t, 13>, 5> pile{};
+        std::array<int, 5> haut{};   // the height of the highest card of the set, or -1
+        std::array<std::int8_t, 52> lieu, hauteur{};
+        lieu.fill(-1);
+        u64 s = 0;
+        auto mettre = [&](int k, int i, int c) {
+            pile[k][i] = static_cast<std::int8_t>(c);
+            lieu[c] = static_cast<std::int8_t>(k);
+            hauteur[c] = static_cast<std::int8_t>(i);
+            s |= 1ull << c;
+        };
+        for (int p = 0; p < 4; ++p) {
+            for (int i = 0; i < t.nombre[p]; ++i) mettre(p, i, t.cartes[p][i]);
+            haut[p] = t.nombre[p] - 1;
+        }
+        haut[4] = taille_reserve - 1 - t.reserve;
+        for (int i = 0; i <= haut[4]; ++i) mettre(4, i, jeu[4 + taille_reserve - 1 - i]);
+        std::array<int, taille_pioche> talon{};
+        int n = 0;
+        for (u64 m = e.reste; m; m &= m - 1) {
+            talon[n] = jeu[debut_pioche + __builtin_ctzll(m)];
+            lieu[talon[n]] = 5;
+            s |= 1ull << talon[n++];
+        }
+        u64 au_talon = 0;
+        for (int i = 0; i < n; ++i) au_talon |= 1ull << talon[i];
+        // The waste sizes the turns and the redeals can bring (bit k: k cards, the k-th on top).
+        u64 a_portee = 0;
+        if (n > 0) {
+            a_portee = 1ull << n;
+            for (int k = e.talon; k < n; k += 3) a_portee |= 1ull << k;
+            for (int k = 3; k < n; k += 3) a_portee |= 1ull << k;
+            a_portee &= ~1ull;
+        }
+        auto dans = [&](int c) { return (s >> c & 1) != 0; };
+        auto libre = [&](int h) { return lieu[h] < 0 || (lieu[h] >= 4 ? !dans(h) : haut[lieu[h]] <= hauteur[h]); };
+        auto vide = [&] { return haut[0] < 0 || haut[1] < 0 || haut[2] < 0 || haut[3] < 0; };
+        auto sur = [&](int c) {   // up, or onto a card
+            const int r = rang_carte(c), f = couleur_carte(c) * 13;
+            return (s & ((1ull << c) - (1ull << f))) == 0 ||
+                   (r < 12 && (libre((rouge(c) ? 0 : 13) + r + 1) || libre((rouge(c) ? 39 : 26) + r + 1)));
+        };
+        auto sortir = [&](int k, int h) {   // the cards from height h up leave the set
+            for (int i = h; i <= haut[k]; ++i) s &= ~(1ull << pile[k][i]);
+            while (haut[k] >= 0 && !dans(pile[k][haut[k]])) --haut[k];
+        };
+        for (bool change = true; change && s;) {
+            change = false;
+            for (int p = 0; p < 4; ++p) {
+                const int b = t.cartes[p][0];
+                if (haut[p] >= 0 && t.nombre[p] > 1 && rang_carte(b) < 12 &&
+                    (libre((rouge(b) ? 0 : 13) + rang_carte(b) + 1) || libre((rouge(b) ? 39 : 26) + rang_carte(b) + 1))) {
+                    sortir(p, 0);
+                    change = true;
+                }
+                while (haut[p] >= 0 && sur(pile[p][haut[p]])) {
+                    sortir(p, haut[p]);
+                    change = true;
+                }
+            }
+            while (haut[4] >= 0 && (vide() || sur(pile[4][haut[4]]))) {
+                sortir(4, haut[4]);
+                change = true;
+            }
+            if ((s & au_talon) != 0 && liberer_talon(talon, n, a_portee, s, [&](int c) { return sur(c) || (est_roi(c) && haut[4] < 0 && vide()); })) change = true;
+        }
+        return s != 0;
+    }
+
     void coups(const Etat& e, std::vector<Coup>& v) const
     {
+        if (!ordre && !e.montee && figee(e)) return;
         std::size_t apres_fondations;
         if (!g.coups(e.t, atteignables(e), v, apres_fondations)) return;
         g.retours(e.t, v);
@@ -94,6 +191,7 @@ struct Champ {
 
     Etat jouer(Etat e, const Coup& c) const
     {
+        e.montee = c.genre == Genre::vers_fondation && (c.depuis == Depuis::attente || c.depuis == Depuis::reserve);
         int premiere = -1;
         if (c.depuis == Depuis::talon) {
             e = tourne(e, c);

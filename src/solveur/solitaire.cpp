@@ -18,6 +18,7 @@
 #include "games/commun/descend_alterne.h"
 #include "solveur/relances.h"
 #include "solveur/position.h"
+#include "solveur/talon_fige.h"
 #include "solveur/solveur.h"
 
 namespace {
@@ -55,6 +56,7 @@ struct Solitaire {
         std::array<std::int8_t, 4> fondations{};   // cards up, by suit
         std::uint32_t talon = 0;                    // bit i: the card of deck position 28 + i not played yet
         std::int8_t w = 0;                          // how many of those lie on the waste
+        bool montee = false;                        // reached by a pile card sent up (see `figee`)
     };
     enum class Genre : std::uint8_t {
         talon_fondation,    // the stock turned (and put back) until card `de` of it tops the waste, then up
@@ -141,8 +143,98 @@ struct Solitaire {
         return p;
     }
 
+    // Cards that no line of play can move from here on, so that the position is lost: the largest
+    // set of the cards on the piles and in the stock none of which can be the first of them to move.
+    // Each card outside the set counts as free to move anywhere, a card on a foundation as free to
+    // come back; so a card leaves the set as soon as it could move, and what is left never can:
+    // - a pile card that no card of the set lies on, and that can go up (no lower card of its suit
+    //   in the set), or onto a card it fits that can be a pile's top (no card of the set on it; a
+    //   stock card outside the set), or, a king, into a pile that can be empty (see `vide`);
+    // - every card of a face-up run whose base can go onto such a card, or, a king, into such a pile;
+    // - a stock card that can come on top of the waste and go somewhere as a pile card would. It
+    //   can come on top when a card before it is out of the set (its leaving shifts the rounds of
+    //   three), or when a turn can bring on top it or a card after it with none of the set between
+    //   them (those played off the waste one by one uncover it).
+    // A pile card sent up only frees cards (it no longer lies on any, and as a foundation's top it
+    // may come back), so a position it reaches is never lost this way when the one before was not:
+    // it is not looked at.
+    bool figee(const Etat& e) const
+    {
+        using u64 = std::uint64_t;
+        // Each pile bottom up, and where each card lies: its pile (7 the stock, -1 a foundation)
+        // and its height there. Only the highest card of the set in a pile can be the first of its
+        // pile to move, alone; a card can be a pile's top once no card of the set lies on it, at
+        // or above the highest one.
+        std::array<std::array<std::int8_t, 19>, 7> pile{};
+        std::array<int, 7> haut{}, taille{};   // the height of the highest card of the set in each pile (or -1), its cards
+        std::array<std::int8_t, 52> lieu, hauteur{};
+        lieu.fill(-1);
+        u64 s = 0;
+        for (int k = 0; k < 7; ++k) {
+            const Pile& p = e.piles[k];
+            int m = 0;
+            for (int i = 0; i < p.d; ++i) pile[k][m++] = static_cast<std::int8_t>(jeu[debut_pile(k) + i]);
+            for (int i = 0; i < p.n; ++i) pile[k][m++] = p.cartes[i];
+            for (int i = 0; i < m; ++i) {
+                lieu[pile[k][i]] = static_cast<std::int8_t>(k);
+                hauteur[pile[k][i]] = static_cast<std::int8_t>(i);
+                s |= 1ull << pile[k][i];
+            }
+            haut[k] = m - 1;
+            taille[k] = m;
+        }
+        std::array<int, 24> talon{};
+        int n = 0;
+        for (std::uint32_t t = e.talon; t; t &= t - 1) {
+            talon[n] = jeu[28 + __builtin_ctz(t)];
+            lieu[talon[n]] = 7;
+            s |= 1ull << talon[n++];
+        }
+        u64 au_talon = 0;
+        for (int i = 0; i < n; ++i) au_talon |= 1ull << talon[i];
+        const std::uint32_t a_portee = accessibles(e);
+        auto dans = [&](int c) { return (s >> c & 1) != 0; };
+        auto libre = [&](int h) { return lieu[h] < 0 || (lieu[h] == 7 ? !dans(h) : haut[lieu[h]] <= hauteur[h]); };
+        // A pile can be empty when it is, or once its cards, all out of the set, have left: the
+        // king at its bottom, if any, only by going up (into another empty pile it would leave as
+        // many empty piles as before).
+        auto monte = [&](int c) { return (s & ((1ull << c) - (1ull << (couleur_carte(c) * 13)))) == 0; };
+        auto vide = [&](int sauf) {
+            for (int q = 0; q < 7; ++q)
+                if (q != sauf && haut[q] < 0 && (taille[q] == 0 || !est_roi(pile[q][0]) || monte(pile[q][0]))) return true;
+            return false;
+        };
+        auto deposer = [&](int c) {   // onto a card, or a king into an empty pile (a run goes nowhere else)
+            const int r = rang_carte(c);
+            if (r == 12) return vide(lieu[c]);
+            return libre((carte_rouge(c) ? 0 : 13) + r + 1) || libre((carte_rouge(c) ? 39 : 26) + r + 1);
+        };
+        auto ailleurs = [&](int c) { return monte(c) || deposer(c); };
+        auto sortir = [&](int k, int h) {   // the pile's cards from height h up leave the set
+            for (int i = h; i <= haut[k]; ++i) s &= ~(1ull << pile[k][i]);
+            while (haut[k] >= 0 && !dans(pile[k][haut[k]])) --haut[k];
+        };
+        for (bool change = true; change && s;) {
+            change = false;
+            for (int k = 0; k < 7; ++k) {
+                const Pile& p = e.piles[k];
+                if (p.n > 1 && haut[k] >= p.d && deposer(p.cartes[0])) {
+                    sortir(k, p.d);
+                    change = true;
+                }
+                while (haut[k] >= 0 && ailleurs(pile[k][haut[k]])) {
+                    sortir(k, haut[k]);
+                    change = true;
+                }
+            }
+            if ((s & au_talon) != 0 && liberer_talon(talon, n, a_portee, s, [&](int c) { return ailleurs(c); })) change = true;
+        }
+        return s != 0;
+    }
+
     void coups(const Etat& e, std::vector<Coup>& v) const
     {
+        if (!ordre && !e.montee && figee(e)) return;
         for (int k = 0; k < 7; ++k) {
             const Pile& p = e.piles[k];
             if (p.n > 0 && monte(e, sommet(p)) && montee_sure(e.fondations, sommet(p))) {
@@ -231,6 +323,7 @@ struct Solitaire {
 
     Etat jouer(Etat e, Coup c) const
     {
+        e.montee = c.genre == Genre::sommet_fondation;
         switch (c.genre) {
         case Genre::talon_fondation:
             ranger(e, carte_talon(e, c.de - 1));
@@ -419,46 +512,6 @@ struct Solitaire {
     }
 };
 
-// Cards of the deal that can never leave the piles, so that the deal is lost from the start: a set
-// of pile cards (kings aside, which an empty pile takes) none of which can be the first of them to
-// leave its place. A card cannot while a card of the set lies on it; nor go up while a card of its
-// suit below it is in the set; nor go onto either card it could lie on while that card has one of
-// the set on it. Every card outside the set counts as free to move, so the set found is
-// never too large: the largest such set, by striking out a card as soon as it could go first.
-bool cartes_prisonnieres(const Jeu52& jeu)
-{
-    std::array<int, 52> pile{}, place{};
-    pile.fill(-1);
-    for (int k = 0; k < 7; ++k)
-        for (int i = 0; i <= k; ++i) {
-            pile[jeu[debut_pile(k) + i]] = k;
-            place[jeu[debut_pile(k) + i]] = i;
-        }
-    std::array<bool, 52> dedans{};
-    for (int c = 0; c < 52; ++c) dedans[c] = pile[c] >= 0 && !est_roi(c);
-    auto couverte = [&](int c) {   // a card of the set lies on c
-        for (int i = place[c] + 1; i <= pile[c]; ++i)
-            if (dedans[jeu[debut_pile(pile[c]) + i]]) return true;
-        return false;
-    };
-    for (bool change = true; change;) {
-        change = false;
-        for (int y = 0; y < 52; ++y) {
-            if (!dedans[y] || couverte(y)) continue;
-            const int r = rang_carte(y), s = couleur_carte(y);
-            bool libre = true;
-            for (int x = 13 * s; x < y; ++x) libre = libre && !dedans[x];
-            for (int h : {(carte_rouge(y) ? 0 : 13) + r + 1, (carte_rouge(y) ? 39 : 26) + r + 1})
-                libre = libre || pile[h] < 0 || !couverte(h);
-            if (libre) {
-                dedans[y] = false;
-                change = true;
-            }
-        }
-    }
-    return std::find(dedans.begin(), dedans.end(), true) != dedans.end();
-}
-
 }  // namespace
 
 // A short first step of the walk in the order above, then short walks in shuffled orders (the
@@ -467,11 +520,7 @@ bool cartes_prisonnieres(const Jeu52& jeu)
 // takes, while the walk in the order above, taken up again and again, proves the lost deals.
 Resultat resoudre_solitaire(const Jeu52& jeu, const Budget& budget)
 {
-    Resultat r = chercher_en_relances(Solitaire{jeu}, budget, Relances{0.05, 150, 0.75});
-    // A deal whose piles hold cards that can never leave them is lost however far the walks go;
-    // they still give the best points met.
-    if (r.issue == Issue::inconnue && cartes_prisonnieres(jeu)) r.issue = Issue::perdue;
-    return r;
+    return chercher_en_relances(Solitaire{jeu}, budget, Relances{0.05, 150, 0.75});
 }
 
 // The table of a Solitaire in play: pile k's face-up run is `tas` k, base first, over as many

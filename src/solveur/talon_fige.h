@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Solitaire's and Champ's stocks alike: the stock and the waste are the stock cards not played yet,
+// in their first order, turned three at a time and put back as often as wanted. What that allows
+// when looking for cards that can never move (the positions' `figee`).
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+// The stock cards `talon[0, n)`, in turning order, that can move first among the set `s` (bit c:
+// card c) leave it; `ailleurs(c)` says whether card c, once on top of the waste, could go anywhere.
+// `a_portee` has bit k set when turns and put-backs can bring the k-th card on top. A card comes on
+// top when a card before it is out of the set (its leaving shifts the rounds of three), or when a
+// turn can bring on top it or a card after it with none of the set between them (those played off
+// the waste one by one uncover it). True when a card left the set.
+template <std::size_t N, class Ailleurs>
+bool liberer_talon(const std::array<int, N>& talon, int n, std::uint64_t a_portee, std::uint64_t& s, Ailleurs ailleurs)
+{
+    auto dans = [&](int c) { return (s >> c & 1) != 0; };
+    std::array<bool, N> fenetre{};   // a turn can bring on top this card or one after it with none of the set between
+    for (int i = n - 1; i >= 0; --i)
+        fenetre[i] = (a_portee >> (i + 1) & 1) || (i + 1 < n && !dans(talon[i + 1]) && fenetre[i + 1]);
+    bool change = false, avant_libre = false;   // a card before this one is out of the set
+    for (int i = 0; i < n; ++i) {
+        const int c = talon[i];
+        if (dans(c) && (avant_libre || fenetre[i]) && ailleurs(c)) {
+            s &= ~(1ull << c);
+            change = true;
+        }
+        avant_libre = avant_libre || !dans(c);
+    }
+    return change;
+}
