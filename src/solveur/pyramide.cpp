@@ -137,7 +137,7 @@ struct Pyramide {
     // The position cannot beat the best met.
     bool sans_issue(const Etat& e) const
     {
-        return points(e) + restantes(e) <= meilleur || points(e) + possibles(table(e)) <= meilleur;
+        return points(e) + possibles(table(e)) <= meilleur;
     }
 
     bool partie(const Etat& e, int i) const { return e.parties >> i & 1u; }
@@ -237,11 +237,6 @@ struct Pyramide {
         const int p = compter(e.parties) + sorties - compter(e.talon);
         if (p > meilleur) meilleur = p;
         return p;
-    }
-    static int restantes(const Etat& e)
-    {
-        return 52 - compter(e.parties) - (e.pioche - 28 + (e.finie && !e.posee ? 1 : 0)) +
-               compter(e.talon);
     }
     bool gagne(const Etat& e) const { return points(e) == 52; }
     Cle cle(const Etat& e) const
