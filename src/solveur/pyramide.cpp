@@ -167,15 +167,13 @@ struct Pyramide {
 
     void coups(const Etat& e, std::vector<Coup>& v) const
     {
+        if (sans_issue(e)) return;
         // With no card turned, turning one comes first: it takes nothing away (the pyramid and the
         // waste's top stay as they are), and any move made before it could as well be made after.
-        // It leaves the same cards on the table and the same points: the turned card's position
-        // is the one weighed against the best met.
         if (!e.posee && !e.finie) {
             v.push_back({Genre::tourner});
             return;
         }
-        if (sans_issue(e)) return;
         const Libres l = libres(e);
         // A free king goes at once: it can pair with nothing, and its going only frees cards.
         for (int i = 0; i < l.n; ++i)
