@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solveur/solveur.h"
 
+#include "core/generateur.h"
+
 std::vector<std::string> debut_script(const Jeu52& jeu, const char* menu)
 {
     std::string deck = "deck";
@@ -10,11 +12,10 @@ std::vector<std::string> debut_script(const Jeu52& jeu, const char* menu)
 
 double tirage_rejeu(std::uint64_t& graine)
 {
-    std::uint64_t z = (graine += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    z ^= z >> 31;
-    return static_cast<double>(z >> 11) * (1.0 / 9007199254740992.0);
+    Generateur g{graine};
+    const double r = g.reel();
+    graine = g.etat;
+    return r;
 }
 
 bool jeu_connu(int k) { return k >= 1 && k <= 8; }

@@ -21,15 +21,6 @@ namespace {
 constexpr int nombre_tas = 16;
 constexpr int places = 14;   // three dealt, a king on top, and the queen down to the two on it
 
-double tirer(std::uint64_t& graine)
-{
-    std::uint64_t z = (graine += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    z ^= z >> 31;
-    return static_cast<double>(z >> 11) * (1.0 / 9007199254740992.0);
-}
-
 // A number for each card in each cell of a pile: a pile hashes to the exclusive or of its cells'
 // numbers.
 struct Cases {
@@ -147,7 +138,7 @@ struct TroisTirages {
         std::array<bool, 48> pris{};
         std::array<int, 48> ordre{};
         for (int n = 0; n < a;) {
-            const int r = static_cast<int>(tirer(e.graine) * a);
+            const int r = static_cast<int>(tirage_rejeu(e.graine) * a);
             if (r < 0 || r >= a || pris[r]) continue;
             pris[r] = true;
             ordre[n++] = marques[r];
