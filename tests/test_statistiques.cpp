@@ -20,9 +20,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-TEST(Bilan, SeriesEtCinquanteDernieresParties)
+TEST(BilanRang, SeriesEtCinquanteDernieresParties)
 {
-    Bilan b;
+    BilanRang b;
     // won, won, lost, then three won: the run is 3, the longest 3; then 48 games lost
     for (const int p : {52, 52, 10, 52, 52, 52}) b.inscrire(p, p == 52);
     EXPECT_EQ(b.serie, 3);

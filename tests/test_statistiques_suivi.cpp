@@ -109,7 +109,7 @@ TEST(SuiviStatistiques, QuitterCompteLaPartieEnCoursEtUnNouveauDepartLaRetrouve)
         EXPECT_EQ(s.gagnables[1].jouees, c.gagnables_golf) << c.cas;
         EXPECT_EQ(s.bilans[0].jouees, c.pyramide) << c.cas;
         EXPECT_EQ(s.bilans[rang_tournois].jouees, c.tournois) << c.cas;
-        for (const Bilan* b : {&s.bilans[0], &s.bilans[1], &s.gagnables[1], &s.bilans[rang_tournois]}) {
+        for (const BilanRang* b : {&s.bilans[0], &s.bilans[1], &s.gagnables[1], &s.bilans[rang_tournois]}) {
             if (b->jouees) {
                 EXPECT_EQ(b->derniers, std::vector<int>{c.points}) << c.cas;
             }

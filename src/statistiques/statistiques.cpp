@@ -19,7 +19,7 @@ const char* const cles[nombre_rangs] = {"pyramide", "golf",          "solitaire"
 
 std::string cle_gagnables(int jeu) { return std::string("gagnables_") + cles[jeu]; }
 
-void coder_bilan(std::ostringstream& o, const std::string& cle, const Bilan& b)
+void coder_bilan(std::ostringstream& o, const std::string& cle, const BilanRang& b)
 {
     o << cle << ' ' << b.jouees << ' ' << b.gagnees << ' ' << b.meilleur << ' ' << b.total << ' ' << b.serie << ' '
       << b.plus_longue_serie << " :";
@@ -40,7 +40,7 @@ bool nombre(const std::string& mot, long long maximum, long long& n)
 }
 
 // The numbers of a row, checked against each other as the counting makes them.
-bool decoder_bilan(std::istringstream& ligne, int maximum, Bilan& b)
+bool decoder_bilan(std::istringstream& ligne, int maximum, BilanRang& b)
 {
     std::string mot;
     long long v[6];
@@ -48,7 +48,7 @@ bool decoder_bilan(std::istringstream& ligne, int maximum, Bilan& b)
         if (!(ligne >> mot) || !nombre(mot, plus_grand_compte * 416, x)) return false;
     }
     if (!(ligne >> mot) || mot != ":") return false;
-    b = Bilan{};
+    b = BilanRang{};
     while (ligne >> mot) {
         long long p;
         if (!nombre(mot, maximum, p)) return false;
@@ -87,7 +87,7 @@ int maximum_rang(int rang) { return rang == rang_tournois ? 416 : 52; }
 
 const char* nom_rang(int rang) { return rang >= 0 && rang < nombre_rangs ? noms[rang] : ""; }
 
-void Bilan::inscrire(int points, bool gagnee)
+void BilanRang::inscrire(int points, bool gagnee)
 {
     ++jouees;
     total += points;
@@ -103,7 +103,7 @@ void Bilan::inscrire(int points, bool gagnee)
     if (static_cast<int>(derniers.size()) > nombre_derniers) derniers.erase(derniers.begin());
 }
 
-bool Bilan::operator==(const Bilan& b) const
+bool BilanRang::operator==(const BilanRang& b) const
 {
     return jouees == b.jouees && gagnees == b.gagnees && meilleur == b.meilleur && total == b.total &&
            serie == b.serie && plus_longue_serie == b.plus_longue_serie && derniers == b.derniers;
@@ -149,7 +149,7 @@ Decodage decoder_statistiques(const std::string& texte, Statistiques& s)
             if (cle == cle_gagnables(j)) i = nombre_rangs + j;
         if (i < 0 || vus[i]) return Decodage::abime;
         vus[i] = true;
-        Bilan& b = i < nombre_rangs ? lues.bilans[i] : lues.gagnables[i - nombre_rangs];
+        BilanRang& b = i < nombre_rangs ? lues.bilans[i] : lues.gagnables[i - nombre_rangs];
         if (!decoder_bilan(mots, i < nombre_rangs ? maximum_rang(i) : 52, b)) return Decodage::abime;
     }
     // A file cut short misses its last rows or its end line.
@@ -164,7 +164,7 @@ std::vector<std::vector<std::string>> tableau_statistiques(const Statistiques& s
     t.push_back({"Réussite", "Jouées", "Gagnées", "% gagnées", "Meilleur", "Moyenne", "Série", "Record",
                  "Gagnables"});
     for (int r = 0; r < nombre_rangs; ++r) {
-        const Bilan& b = s.bilans[r];
+        const BilanRang& b = s.bilans[r];
         std::vector<std::string> l{noms[r], std::to_string(b.jouees), std::to_string(b.gagnees)};
         if (b.jouees > 0) {
             l.push_back(std::to_string(static_cast<int>(std::lround(100.0 * b.gagnees / b.jouees))) + " %");

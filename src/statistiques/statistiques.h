@@ -18,7 +18,7 @@ int maximum_rang(int rang);
 // The row's name in the dialog ("Pyramide" … "Impossible", "Tournois").
 const char* nom_rang(int rang);
 
-struct Bilan {
+struct BilanRang {
     int jouees = 0;
     int gagnees = 0;
     int meilleur = 0;
@@ -29,12 +29,12 @@ struct Bilan {
 
     // A game played, with its points; won or not.
     void inscrire(int points, bool gagnee);
-    bool operator==(const Bilan& b) const;
+    bool operator==(const BilanRang& b) const;
 };
 
 struct Statistiques {
-    std::array<Bilan, nombre_rangs> bilans;   // by row: the eight games, then tournaments
-    std::array<Bilan, 8> gagnables;           // by game: the deals dealt as winnable ones
+    std::array<BilanRang, nombre_rangs> bilans;   // by row: the eight games, then tournaments
+    std::array<BilanRang, 8> gagnables;           // by game: the deals dealt as winnable ones
     bool operator==(const Statistiques& s) const { return bilans == s.bilans && gagnables == s.gagnables; }
 };
 

@@ -123,7 +123,7 @@ void SuiviStatistiques::clore_partie(const Table& t, bool finie_seule)
         tournoi_->joue = tournoi_->joue || jouee;
     }
     if (!jouee || p.jeu < 1 || p.jeu > 8) return;
-    Bilan& b = p.gagnable ? stats_.gagnables[p.jeu - 1] : stats_.bilans[p.jeu - 1];
+    BilanRang& b = p.gagnable ? stats_.gagnables[p.jeu - 1] : stats_.bilans[p.jeu - 1];
     b.inscrire(points, points == points_gagnants);
     dernier_rang_ = p.jeu - 1;
     fichier_.ecrire(stats_);

@@ -170,7 +170,7 @@ void DialogueStatistiques::choisir(int rang)
 
 void DialogueStatistiques::rafraichir()
 {
-    const Bilan& b = suivi_.statistiques().bilans[static_cast<std::size_t>(rang_)];
+    const BilanRang& b = suivi_.statistiques().bilans[static_cast<std::size_t>(rang_)];
     const int n = static_cast<int>(b.derniers.size());
     QString titre = QString::fromUtf8(nom_rang(rang_));
     if (n == 1) titre += QString::fromUtf8(" : points de la dernière partie");

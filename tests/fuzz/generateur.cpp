@@ -40,14 +40,14 @@ int Hasard::entier(int n) { return n <= 1 ? 0 : static_cast<int>(suivant() % sta
 bool Hasard::chance(double p) { return reel() < p; }
 double Hasard::reel() { return static_cast<double>(suivant() >> 11) * (1.0 / 9007199254740992.0); }
 
-std::string Generateur::jeu_au_hasard()
+std::string GenerateurEvenements::jeu_au_hasard()
 {
     // Mostly the game under test; now and then another, to pass from one to the next.
     const int k = (jeu_ >= 1 && jeu_ <= 8 && !h_.chance(0.1)) ? jeu_ : 1 + h_.entier(8);
     return std::string("menu ") + noms_jeux[k];
 }
 
-Generateur::Generateur(std::uint64_t graine, int jeu) : h_(graine), jeu_(jeu) { joueur_ = h_.chance(0.5); }
+GenerateurEvenements::GenerateurEvenements(std::uint64_t graine, int jeu) : h_(graine), jeu_(jeu) { joueur_ = h_.chance(0.5); }
 
 std::vector<int> cartes_dessus(const Table& t)
 {
@@ -74,7 +74,7 @@ std::vector<int> cartes_dessus(const Table& t)
     return l;
 }
 
-std::vector<std::string> Generateur::depart()
+std::vector<std::string> GenerateurEvenements::depart()
 {
     std::vector<std::string> l;
     for (const char* s : {"sons", "erreurs", "detection"})
@@ -87,7 +87,7 @@ std::vector<std::string> Generateur::depart()
     return l;
 }
 
-std::string Generateur::appui_table(const Table& t, double x, double y, const char* bouton)
+std::string GenerateurEvenements::appui_table(const Table& t, double x, double y, const char* bouton)
 {
     x = std::clamp(x, 0.0, t.largeur_tapis - 0.01);
     y = std::clamp(y, 0.0, t.hauteur_tapis - 0.01);
@@ -95,20 +95,20 @@ std::string Generateur::appui_table(const Table& t, double x, double y, const ch
 }
 
 // The middle of an image, or of a slot marker: where the empty-slot test finds it.
-std::string Generateur::appui_centre(const Table& t, const Image& im)
+std::string GenerateurEvenements::appui_centre(const Table& t, const Image& im)
 {
     return appui_table(t, im.left + im.largeur / 2, im.top + im.hauteur / 2, "left");
 }
 
 // A point of the image, most often in its top strip (what a pile leaves of its covered cards).
-std::string Generateur::appui_sur_image(const Table& t, const Image& im, const char* bouton)
+std::string GenerateurEvenements::appui_sur_image(const Table& t, const Image& im, const char* bouton)
 {
     const double x = im.left + 2 + h_.reel() * (im.largeur - 4);
     const double y = im.top + 2 + (h_.chance(0.6) ? h_.reel() * 12 : h_.reel() * (im.hauteur - 4));
     return appui_table(t, x, y, bouton);
 }
 
-void Generateur::file_d_attente(const MoteurRejeu& m, Pas& pas)
+void GenerateurEvenements::file_d_attente(const MoteurRejeu& m, Pas& pas)
 {
     const FakePlateforme& p = m.plateforme();
     if (m.reponses_en_attente() < 2) {
@@ -126,7 +126,7 @@ void Generateur::file_d_attente(const MoteurRejeu& m, Pas& pas)
     }
 }
 
-std::string Generateur::demander_conseil(const Table& t)
+std::string GenerateurEvenements::demander_conseil(const Table& t)
 {
     // Trois tirages and Impossible show theirs on the right button only.
     if (t.jeu_en_cours == 7 || t.jeu_en_cours == 8 || h_.chance(0.2))
@@ -134,7 +134,7 @@ std::string Generateur::demander_conseil(const Table& t)
     return "menu conseil";
 }
 
-bool Generateur::sans_conseil(const MoteurRejeu& m, Pas& pas)
+bool GenerateurEvenements::sans_conseil(const MoteurRejeu& m, Pas& pas)
 {
     const Table& t = m.table();
     const int k = t.jeu_en_cours;
@@ -220,7 +220,7 @@ bool Generateur::sans_conseil(const MoteurRejeu& m, Pas& pas)
     return false;
 }
 
-Pas Generateur::suivant(const MoteurRejeu& m)
+Pas GenerateurEvenements::suivant(const MoteurRejeu& m)
 {
     const Table& t = m.table();
     const FakePlateforme& p = m.plateforme();
@@ -322,7 +322,7 @@ Pas Generateur::suivant(const MoteurRejeu& m)
     return finir();
 }
 
-void Generateur::au_hasard(const MoteurRejeu& m, Pas& pas, double rare)
+void GenerateurEvenements::au_hasard(const MoteurRejeu& m, Pas& pas, double rare)
 {
     const Table& t = m.table();
     const bool dialogue_libre = m.dialogues_en_attente() == 0;

@@ -36,9 +36,9 @@ struct Pas {
 // player who asks for the hint, plays the move it shows, turns the stock, redeals, picks, throws
 // the turned card away when nothing else is shown -- which takes the games to their ends -- with
 // random events mixed in.
-class Generateur {
+class GenerateurEvenements {
 public:
-    Generateur(std::uint64_t graine, int jeu);
+    GenerateurEvenements(std::uint64_t graine, int jeu);
     // The set-up lines before the first event (switches), then the first event (the game under
     // test, or a tournament).
     std::vector<std::string> depart();

@@ -126,7 +126,7 @@ void ecrire(int fd, const std::string& s)
 {
     std::ostream nul(nullptr);
     MoteurRejeu m(nul);
-    Generateur g(graine, jeu);
+    GenerateurEvenements g(graine, jeu);
     Verificateur v(false);
     Observateur o(jeu);
     std::size_t evenements = 0;
