@@ -97,19 +97,21 @@ INSTANTIATE_TEST_SUITE_P(Jeux, Position, ::testing::Range(1, 9),
 // position, one card at a time, with nothing given up).
 TEST(Position, UneDonnePerdueLeResteEtLeDepartEstLaDonne)
 {
+    // The default budget of positions, with all the time it takes: the same answers on any machine.
+    const Budget exhaustif{Budget{}.etats, 1e9};
     for (int k : {1, 2}) {
         for (std::uint32_t n = 1; n <= 12; ++n) {
             const auto jeu = jeu_du_numero(n);
-            const Resultat deal = resoudre(k, jeu, Budget{}, 1);
+            const Resultat deal = resoudre(k, jeu, exhaustif, 1);
             ASSERT_NE(deal.issue, Issue::inconnue);
-            const Resultat depart = depuis_la_table(k, deal, 0, nullptr, Budget{});
+            const Resultat depart = depuis_la_table(k, deal, 0, nullptr, exhaustif);
             EXPECT_EQ(depart.issue, deal.issue) << k << " " << n;
             EXPECT_EQ(depart.meilleur, deal.meilleur) << k << " " << n;
             if (meme_marche(k)) {
                 EXPECT_EQ(depart.etats, deal.etats) << k << " " << n;
             }
             if (deal.issue == Issue::perdue) {
-                EXPECT_EQ(depuis_la_table(k, deal, 0.5, nullptr, Budget{}).issue, Issue::perdue) << k << " " << n;
+                EXPECT_EQ(depuis_la_table(k, deal, 0.5, nullptr, exhaustif).issue, Issue::perdue) << k << " " << n;
             }
         }
     }

@@ -59,7 +59,7 @@ std::function<Resultat()> preparer_encore(Encore& e, const Table& t, std::uint64
 {
     if (!peut_demander_encore(e, t)) return {};
     Budget b;
-    b.secondes = secondes_encore;
+    b.secondes = e.secondes;
     auto recherche = recherche_depuis_table(t.jeu_en_cours, t, b, graine);
     if (!recherche) return {};
     e.en_cours = true;

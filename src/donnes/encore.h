@@ -16,6 +16,9 @@ class Table;
 constexpr double secondes_encore = 3;
 
 struct Encore {
+    // The search's time budget; the tests, which want the same answer on any machine, give it
+    // so much time that the positions' budget alone ends it.
+    double secondes = secondes_encore;
     bool en_cours = false;        // a search is running
     std::uint64_t empreinte = 0;  // the table it was asked on
 };

@@ -71,6 +71,7 @@ TEST(DonnesALaSouris, EncoreGagnerChercheSansBloquerEtNeChangeRien)
     f.tapis->action(Commande::golf)->trigger();
     repondre_oui();
     jouer_donne_numero(f.tapis->ajouts(), 2);   // a lost Golf deal
+    f.tapis->ajouts().encore.secondes = 1e9;    // proven lost within the positions' budget
     f.tapis->synchroniser();
     const auto avant = t.jeu;
     const int points = t.compte_points;
@@ -86,7 +87,7 @@ TEST(DonnesALaSouris, EncoreGagnerChercheSansBloquerEtNeChangeRien)
         reponse = m->libelle(1)->text().trimmed().toStdString();
         m->bouton_ok()->click();
     });
-    EXPECT_TRUE(FenetreDeTest::attendre([&] { return !reponse.empty(); }, 10000));
+    EXPECT_TRUE(FenetreDeTest::attendre([&] { return !reponse.empty(); }, 60000));
     EXPECT_EQ(reponse, "Cette réussite ne peut plus être gagnée:");
     EXPECT_EQ(t.jeu, avant);
     EXPECT_EQ(t.compte_points, points);

@@ -102,6 +102,9 @@ public:
         sortie.ligne("start");
         creer_tapis(table, repertoire, configuration);
         creer_ajouts(ajouts, configuration, repertoire + "/donnees");
+        // "Puis-je encore gagner ?" ends on its budget of positions alone: the same answer on any
+        // machine, however busy.
+        ajouts.encore.secondes = 1e9;
         for (const auto& d : descriptions_ajouts()) coche_depart[static_cast<int>(d.ajout)] = ajouts.coche(d.ajout);
         activer_tapis(table);
         sortie.vider_bips();
