@@ -17,32 +17,16 @@ DialogueBienvenue::DialogueBienvenue(QWidget* fenetre, const std::string& nom_in
     setObjectName("bienvenue");
     setWindowTitle(QStringLiteral(" "));
 
-    etiquette_ = new QLabel(QString::fromUtf8("Bienvenue dans Solvane version 1.0, veuillez entrer votre nom:"), client());
-    etiquette_->setObjectName("Etiquette1");
-    etiquette_->setGeometry(12, 6, 197, 44);
-    etiquette_->setWordWrap(true);
-    etiquette_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    nom_ = new QLineEdit(client());
-    nom_->setObjectName("nom");
-    nom_->setGeometry(11, 53, 205, 19);
-    nom_->setMaxLength(20);
-    nom_->setText(QString::fromStdString(nom_initial));
-    nom_->selectAll();
+    const DemandeEnLigne d =
+        poser_demande(client(), QString::fromUtf8("Bienvenue dans Solvane version 1.0, veuillez entrer votre nom:"),
+                      "nom", 20, QString::fromStdString(nom_initial), QString::fromUtf8("&Quitter"));
+    etiquette_ = d.invite;
+    nom_ = d.boite;
+    ok_ = d.ok;
+    quitter_ = d.second;
     nom_->installEventFilter(this);
-
-    ok_ = new QPushButton(QString::fromUtf8("&Ok"), client());
-    ok_->setGeometry(224, 12, 97, 25);
-    ok_->setDefault(true);
-    quitter_ = new QPushButton(QString::fromUtf8("&Quitter"), client());
-    quitter_->setGeometry(224, 50, 97, 25);
-    quitter_->setAutoDefault(false);
     connect(ok_, &QPushButton::clicked, this, &DialogueBienvenue::valider);
     connect(quitter_, &QPushButton::clicked, this, &QDialog::reject);   // Escape rejects as well
-
-    setTabOrder(nom_, ok_);
-    setTabOrder(ok_, quitter_);
-    nom_->setFocus();
     centrer_sur(this, fenetre);
 }
 

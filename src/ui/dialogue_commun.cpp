@@ -4,9 +4,12 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QPushButton>
 #include <QWindow>
 
 #include <algorithm>
@@ -131,4 +134,34 @@ void centrer_sur(QWidget* d, QWidget* fenetre)
     const QSize dehors = d->frameGeometry().size();
     d->move(principale.left() + (principale.width() - dehors.width()) / 2,
             principale.top() + (principale.height() - dehors.height()) / 2);
+}
+
+DemandeEnLigne poser_demande(QWidget* client, const QString& invite, const char* nom_boite, int longueur,
+                             const QString& texte, const QString& second)
+{
+    DemandeEnLigne d{};
+    d.invite = new QLabel(invite, client);
+    d.invite->setObjectName("Etiquette1");
+    d.invite->setGeometry(12, 6, 197, 44);
+    d.invite->setWordWrap(true);
+    d.invite->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    d.boite = new QLineEdit(client);
+    d.boite->setObjectName(nom_boite);
+    d.boite->setGeometry(11, 53, 205, 19);
+    d.boite->setMaxLength(longueur);
+    d.boite->setText(texte);
+    d.boite->selectAll();
+
+    d.ok = new QPushButton(QString::fromUtf8("&Ok"), client);
+    d.ok->setGeometry(224, 12, 97, 25);
+    d.ok->setDefault(true);
+    d.second = new QPushButton(second, client);
+    d.second->setGeometry(224, 50, 97, 25);
+    d.second->setAutoDefault(false);
+
+    QWidget::setTabOrder(d.boite, d.ok);
+    QWidget::setTabOrder(d.ok, d.second);
+    d.boite->setFocus();
+    return d;
 }

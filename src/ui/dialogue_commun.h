@@ -78,3 +78,19 @@ private:
 // Centred on the main window, outer sizes against outer sizes: the main window's with the window
 // manager's frame, the dialog's with its own title bar and border.
 void centrer_sur(QWidget* d, QWidget* fenetre);
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The layout of the dialogs that ask for one line (the welcome, the deal's number), 333 x 89: the
+// prompt at the top left, the text box under it with `texte` selected, "&Ok" (the default) and a
+// second button on the right; the tab order box, "&Ok", second button, the focus in the box.
+struct DemandeEnLigne {
+    QLabel* invite;
+    QLineEdit* boite;
+    QPushButton* ok;
+    QPushButton* second;
+};
+DemandeEnLigne poser_demande(QWidget* client, const QString& invite, const char* nom_boite, int longueur,
+                             const QString& texte, const QString& second);

@@ -14,33 +14,15 @@ DialogueNumero::DialogueNumero(QWidget* fenetre, const std::string& jeu, std::ui
     setObjectName("numero");
     setWindowTitle(QString::fromUtf8("Donne numéro"));
 
-    etiquette_ = new QLabel(QString::fromUtf8("%1, numéro de la donne à jouer (0 à 4294967295):")
-                                .arg(QString::fromStdString(jeu)),
-                            client());
-    etiquette_->setObjectName("Etiquette1");
-    etiquette_->setGeometry(12, 6, 197, 44);
-    etiquette_->setWordWrap(true);
-    etiquette_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    boite_ = new QLineEdit(client());
-    boite_->setObjectName("numero");
-    boite_->setGeometry(11, 53, 205, 19);
-    boite_->setMaxLength(10);
-    boite_->setText(QString::number(actuel));
-    boite_->selectAll();
-
-    ok_ = new QPushButton(QString::fromUtf8("&Ok"), client());
-    ok_->setGeometry(224, 12, 97, 25);
-    ok_->setDefault(true);
-    annuler_ = new QPushButton(QString::fromUtf8("&Annuler"), client());
-    annuler_->setGeometry(224, 50, 97, 25);
-    annuler_->setAutoDefault(false);
+    const DemandeEnLigne d = poser_demande(
+        client(), QString::fromUtf8("%1, numéro de la donne à jouer (0 à 4294967295):").arg(QString::fromStdString(jeu)),
+        "numero", 10, QString::number(actuel), QString::fromUtf8("&Annuler"));
+    etiquette_ = d.invite;
+    boite_ = d.boite;
+    ok_ = d.ok;
+    annuler_ = d.second;
     connect(ok_, &QPushButton::clicked, this, &DialogueNumero::valider);
     connect(annuler_, &QPushButton::clicked, this, &QDialog::reject);   // Escape rejects as well
-
-    setTabOrder(boite_, ok_);
-    setTabOrder(ok_, annuler_);
-    boite_->setFocus();
     centrer_sur(this, fenetre);
 }
 
