@@ -176,6 +176,16 @@ public:
                 if (valeur_[i] + valeur_[j] == 13 && !(cone[i] >> j & 1u) && !(cone[j] >> i & 1u)) compatibles_[j] |= bit_[i];
             }
         }
+        for (int i = 0; i < 28; ++i) {
+            if (valeur_[i] == 13) rois_ |= 1u << i;
+            for (int j = 0; j < 28; ++j)
+                if (valeur_[i] + valeur_[j] == 13) partenaires_[i] |= 1u << j;
+            for (std::uint32_t m = enfants_[i]; m; m &= m - 1)
+                if (valeur_[i] + valeur_[__builtin_ctz(m)] == 13) {
+                    couverte_[nb_couvertes_] = i;
+                    couvrante_[nb_couvertes_++] = __builtin_ctz(m);
+                }
+        }
         for (int j = 51; j >= 28; --j) apres_[j] = apres_[j + 1] | bit_[j];
         for (int j = 28; j < 52; ++j) jusqua_[j] = (j > 28 ? jusqua_[j - 1] : 0) | bit_[j];
     }
@@ -196,7 +206,7 @@ public:
         inserer(cle(e));
         etats_ = 1;
         meilleur_ = e.points;
-        if (e.points < 52) descendre(e, true);
+        if (e.points < 52 && e.points + possibles(e) > meilleur_) descendre(e);
         Resultat r;
         r.issue = gagne_ ? Issue::gagnee : epuise_ ? Issue::inconnue : Issue::perdue;
         r.meilleur = meilleur_;
@@ -230,6 +240,9 @@ private:
     // under them it is one of); the pyramid cards of its partner value it could be free with.
     std::uint64_t au_dessus_[28] = {}, compatibles_[28] = {};
     std::uint64_t apres_[53] = {}, jusqua_[52] = {};   // the stock cards from a place on, up to a place
+    std::uint32_t rois_ = 0, partenaires_[28] = {};   // the pyramid's kings; the partners of each card there
+    // The pyramid's cards with one of the two straight on them as a partner, in order, and that one.
+    int couverte_[42] = {}, couvrante_[42] = {}, nb_couvertes_ = 0;
 
     std::vector<std::uint64_t>* table_ = nullptr;
     std::size_t nombre_ = 0;
@@ -347,71 +360,109 @@ private:
         return f;
     }
 
-    // The move just made has led to `f`: counted and weighed, then walked unless it was met
-    // already. True when the walk must stop (a win, or the budget spent).
-    bool essayer(const Position& f, Pyramide::Coup c, bool borne)
+    // A move from the position being walked, and where it leads.
+    struct Suite {
+        Position f;
+        std::uint64_t cle;
+        Pyramide::Genre genre;   // the move, as a `Coup` (with no defaults: a position's list is not filled ahead)
+        int a, b;
+        bool tourne;   // the stock turned after it
+    };
+    // The move added to those of the position, its slot in the table asked for ahead.
+    void ajouter(Suite* s, int& n, Position f, Pyramide::Coup c) const
     {
-        if (!inserer(cle(f))) return false;
-        ++etats_;
-        chemin_[longueur_++] = c;
-        if (f.points > meilleur_) {
-            meilleur_ = f.points;
-            longueur_meilleure_ = longueur_;
-            std::copy(chemin_, chemin_ + longueur_, meilleure_);
+        Suite& x = s[n++];
+        // The turned card gone, the next is turned at once (see `descendre`): the position between
+        // is not kept, as it leads to this one alone.
+        x.tourne = !f.posee && !f.finie;
+        if (x.tourne) {
+            f.posee = true;
+            if (f.pioche == 51) f.finie = true;
         }
-        bool arreter = true;
-        if (f.points == 52)
-            gagne_ = true;
-        else if (etats_ >= budget_.etats ||
-                 ((etats_ & 1023) == 0 &&
-                  std::chrono::duration<double>(std::chrono::steady_clock::now() - debut_).count() > budget_.secondes))
-            epuise_ = true;
-        else
-            arreter = descendre(f, borne);
-        --longueur_;
-        return arreter;
+        x.f = f;
+        x.genre = c.genre;
+        x.a = c.a;
+        x.b = c.b;
+        x.cle = cle(f);
+        __builtin_prefetch(&(*table_)[(x.cle * 0x9E3779B97F4A7C15ull) >> decalage_]);
     }
-    bool essayer_retrait(const Position& e, int a, int b) { return essayer(retirer(e, a, b), {Pyramide::Genre::retirer, a, b}, true); }
-
-    // Every line from the position. `borne`: whether it may be given up (not after the stock's
-    // turn: the cards lie as before it, where the walk went on).
-    bool descendre(const Position& e, bool borne)
+    void ajouter_retrait(Suite* s, int& n, const Position& e, int a, int b) const
     {
-        if (borne && e.points + possibles(e) <= meilleur_) return false;
+        ajouter(s, n, retirer(e, a, b), {Pyramide::Genre::retirer, a, b});
+    }
+
+    // Every line from the position (counted, and not given up). True when the walk must stop (a
+    // win, or the budget spent).
+    bool descendre(const Position& e)
+    {
+        Suite suites[48];
+        int n = 0;
+        const int sommet = e.talon ? 28 + (31 - __builtin_clz(e.talon)) : -1;
         // With no card turned, turning one comes first: it takes nothing away (the pyramid and the
         // waste's top stay as they are), and any move made before it could as well be made after.
         if (!e.posee && !e.finie) {
             Position f = e;
             f.posee = true;
             if (f.pioche == 51) f.finie = true;
-            return essayer(f, {Pyramide::Genre::tourner}, false);
+            ajouter(suites, n, f, {Pyramide::Genre::tourner});
+        } else if (const int roi = e.libres & rois_ ? __builtin_ctz(e.libres & rois_)
+                                   : e.posee && valeur_[e.pioche] == 13 ? e.pioche
+                                   : sommet >= 0 && valeur_[sommet] == 13 ? sommet
+                                                                          : -1;
+                   roi >= 0) {
+            // A free king goes at once: it can pair with nothing, and its going only frees cards.
+            ajouter_retrait(suites, n, e, roi, -1);
+        } else {
+            // Two free cards: of the pyramid, the turned card, the waste's top, in that order.
+            for (std::uint32_t m = e.libres; m; m &= m - 1) {
+                const int i = __builtin_ctz(m);
+                for (std::uint32_t k = partenaires_[i] & e.libres & ~((2u << i) - 1); k; k &= k - 1)
+                    ajouter_retrait(suites, n, e, i, __builtin_ctz(k));
+                if (e.posee && valeur_[i] + valeur_[e.pioche] == 13) ajouter_retrait(suites, n, e, i, e.pioche);
+                if (sommet >= 0 && valeur_[i] + valeur_[sommet] == 13) ajouter_retrait(suites, n, e, i, sommet);
+            }
+            const bool paire_talon = e.posee && sommet >= 0 && valeur_[e.pioche] + valeur_[sommet] == 13;
+            if (paire_talon) ajouter_retrait(suites, n, e, e.pioche, sommet);
+            // A card with one card still over it, with that card.
+            for (int k = 0; k < nb_couvertes_; ++k) {
+                const int i = couverte_[k], dessus = couvrante_[k];
+                if (!(e.parties >> i & 1u) && e.libres >> dessus & 1u && (enfants_[i] & ~e.parties) == 1u << dessus)
+                    ajouter_retrait(suites, n, e, dessus, i);
+            }
+            if (e.posee && !paire_talon) {
+                Position f = e;
+                f.talon |= 1u << (e.pioche - 28);
+                f.defausse |= bit_[e.pioche];
+                f.posee = false;
+                if (f.pioche < 51) ++f.pioche;
+                ajouter(suites, n, f, {Pyramide::Genre::talon});
+            }
         }
-        // The free cards: the pyramid's, the turned card, the waste's top.
-        int libres[9], n = 0;
-        for (std::uint32_t m = e.libres; m; m &= m - 1) libres[n++] = __builtin_ctz(m);
-        if (e.posee) libres[n++] = e.pioche;
-        if (e.talon) libres[n++] = 28 + (31 - __builtin_clz(e.talon));
-        // A free king goes at once: it can pair with nothing, and its going only frees cards.
-        for (int i = 0; i < n; ++i)
-            if (valeur_[libres[i]] == 13) return essayer_retrait(e, libres[i], -1);
-        for (int i = 0; i < n; ++i)
-            for (int j = i + 1; j < n; ++j)
-                if (valeur_[libres[i]] + valeur_[libres[j]] == 13 && essayer_retrait(e, libres[i], libres[j])) return true;
-        // A card with one card still over it, with that card.
-        for (std::uint32_t m = ~e.parties & 0x1FFFFFu; m; m &= m - 1) {
-            const int i = __builtin_ctz(m);
-            const std::uint32_t sur = enfants_[i] & ~e.parties;
-            if (sur & (sur - 1) || !(sur & e.libres)) continue;
-            const int dessus = __builtin_ctz(sur);
-            if (valeur_[i] + valeur_[dessus] == 13 && essayer_retrait(e, dessus, i)) return true;
-        }
-        if (e.posee && (!e.talon || valeur_[e.pioche] + valeur_[libres[n - 1]] != 13)) {
-            Position f = e;
-            f.talon |= 1u << (e.pioche - 28);
-            f.defausse |= bit_[e.pioche];
-            f.posee = false;
-            if (f.pioche < 51) ++f.pioche;
-            return essayer(f, {Pyramide::Genre::talon}, true);
+        for (int k = 0; k < n; ++k) {
+            const Suite& x = suites[k];
+            // Given up when it cannot beat the best met; not after the stock's turn alone: the
+            // cards lie as they did where the walk went on.
+            const bool coupee = x.genre != Pyramide::Genre::tourner && x.f.points + possibles(x.f) <= meilleur_;
+            if (!coupee && !inserer(x.cle)) continue;
+            ++etats_;
+            chemin_[longueur_++] = {x.genre, x.a, x.b};
+            if (x.tourne) chemin_[longueur_++] = {Pyramide::Genre::tourner};
+            if (x.f.points > meilleur_) {
+                meilleur_ = x.f.points;
+                longueur_meilleure_ = longueur_;
+                std::copy(chemin_, chemin_ + longueur_, meilleure_);
+            }
+            bool arreter = true;
+            if (x.f.points == 52)
+                gagne_ = true;
+            else if (etats_ >= budget_.etats ||
+                     ((etats_ & 1023) == 0 &&
+                      std::chrono::duration<double>(std::chrono::steady_clock::now() - debut_).count() > budget_.secondes))
+                epuise_ = true;
+            else
+                arreter = !coupee && descendre(x.f);
+            longueur_ -= x.tourne ? 2 : 1;
+            if (arreter) return true;
         }
         return false;
     }
