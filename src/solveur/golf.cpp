@@ -105,6 +105,10 @@ public:
         poids_[6] = 1;
         for (int c = 5; c >= 0; --c) poids_[c] = poids_[c + 1] * 6;
         for (int i = 0; i < 52; ++i) rang_[i] = rang_carte(golf_.jeu[i]);
+        for (int c = 0; c < 7; ++c) {
+            rang_haut_[c][0] = 14;
+            for (int h = 1; h <= 5; ++h) rang_haut_[c][h] = rang_[7 * (h - 1) + c];
+        }
         for (int r = 0; r < 12; ++r)
             dessus_[r] = static_cast<std::uint16_t>((r > 0 ? 1u << (r - 1) : 0u) | 1u << (r + 1));
         for (int c = 0; c < 7; ++c)
@@ -116,14 +120,18 @@ public:
     }
     ~MarcheGolf()
     {
-        for (std::uint32_t i : ecrits_) (*plus_tot_)[i] = 0;
+        // Past a few thousand, the whole table is cleared at once, faster than entry by entry.
+        if (ecrits_.size() < ecrits_max)
+            for (std::uint32_t i : ecrits_) (*plus_tot_)[i] = 0;
+        else
+            std::fill(plus_tot_->begin(), plus_tot_->end(), std::uint8_t(0));
     }
 
     Resultat chercher()
     {
         marquer(hauteurs_, 36, rang_[35]);
         etats_ = 1;
-        const bool gagne = descendre(rang_[35]);
+        const bool gagne = descendre(rang_[35], 0);
         Resultat r;
         r.etats = etats_;
         r.issue = gagne ? Issue::gagnee : epuise_ ? Issue::inconnue : Issue::perdue;
@@ -149,11 +157,13 @@ private:
     Budget budget_;
     std::chrono::steady_clock::time_point debut_;
     std::vector<std::uint8_t>* plus_tot_ = nullptr;
-    std::vector<std::uint32_t> ecrits_;   // the entries of the table this deal wrote
+    static constexpr std::size_t ecrits_max = 16384;
+    std::vector<std::uint32_t> ecrits_;   // the entries of the table this deal wrote, the first so many
     int h_[7] = {};
     std::uint64_t poids_[7] = {};
     std::uint64_t hauteurs_ = 0;   // the heights as one number, base 6
     int rang_[52] = {};
+    int rang_haut_[7][6] = {};   // the rank of a column's uncovered card by its height; 14 when empty
     // The ranks that may go onto a top of each rank, as bits: one above, one below, none on a king.
     std::uint16_t dessus_[13] = {};
     int pioche_ = 36, jouees_ = 0;   // the next stock card; the column cards played
@@ -172,7 +182,7 @@ private:
         const auto i = static_cast<std::uint32_t>(hauteurs * 13 + static_cast<std::uint64_t>(sommet));
         std::uint8_t& vu = (*plus_tot_)[i];
         if (vu && vu <= pioche) return false;
-        if (!vu) ecrits_.push_back(i);
+        if (!vu && ecrits_.size() < ecrits_max) ecrits_.push_back(i);
         vu = static_cast<std::uint8_t>(pioche);
         return true;
     }
@@ -223,34 +233,49 @@ private:
     std::uint16_t rangs_libres() const
     {
         std::uint16_t m = 0;
-        for (int c = 0; c < 7; ++c)
-            if (h_[c]) m |= static_cast<std::uint16_t>(1u << rang_[7 * (h_[c] - 1) + c]);
+        for (int c = 0; c < 7; ++c)   // an empty column's bit lies past the ranks
+            m |= static_cast<std::uint16_t>(1u << rang_haut_[c][h_[c]]);
         return m;
     }
     // Every line from the position (the pile's top of this rank); true on a win. Once the walk
     // must stop, every level returns at once.
-    bool descendre(int sommet)
+    // `au_moins`: what the column cards played and those that may still be played add up to at
+    // least, known from the position before: weighed again only when that does not beat the best
+    // met. A card played from a column takes away one card that may be played (itself) and one that
+    // may be played onto (the top it covers), so at most one from that sum once it is counted as
+    // played; the stock turned takes away the top and the cards passing, each at most one.
+    bool descendre(int sommet, int au_moins)
     {
-        if (jouees_ + jouables(sommet, pioche_) <= meilleur_) return false;
+        __builtin_prefetch(&(*plus_tot_)[hauteurs_ * 13]);   // where the stock's turns lead
+        const int borne = au_moins > meilleur_ ? au_moins : jouees_ + jouables(sommet, pioche_);
+        if (borne <= meilleur_) return false;
+        // The columns whose uncovered card goes onto the top, their entries in the table asked for
+        // ahead.
+        int jouables_ici[7], n = 0;
         if (sommet != 12)
             for (int c = 0; c < 7; ++c) {
-                if (!h_[c]) continue;
-                const int r = rang_[7 * (h_[c] - 1) + c];
-                if (r != sommet + 1 && r + 1 != sommet) continue;
-                if (!marquer(hauteurs_ - poids_[c], pioche_, r)) continue;
-                --h_[c];
-                ++jouees_;
-                --colonnes_[r];
-                hauteurs_ -= poids_[c];
-                chemin_[longueur_++] = static_cast<std::int8_t>(c);
-                const bool arreter = !arrivee() || descendre(r);
-                --longueur_;
-                ++h_[c];
-                --jouees_;
-                ++colonnes_[r];
-                hauteurs_ += poids_[c];
-                if (arreter || epuise_) return meilleur_ == 35;
+                const int r = rang_haut_[c][h_[c]];
+                if (!(dessus_[sommet] >> r & 1u)) continue;
+                __builtin_prefetch(&(*plus_tot_)[(hauteurs_ - poids_[c]) * 13 + static_cast<std::uint64_t>(r)]);
+                jouables_ici[n++] = c;
             }
+        for (int k = 0; k < n; ++k) {
+            const int c = jouables_ici[k];
+            const int r = rang_haut_[c][h_[c]];
+            if (!marquer(hauteurs_ - poids_[c], pioche_, r)) continue;
+            --h_[c];
+            ++jouees_;
+            --colonnes_[r];
+            hauteurs_ -= poids_[c];
+            chemin_[longueur_++] = static_cast<std::int8_t>(c);
+            const bool arreter = !arrivee() || descendre(r, borne - 1);
+            --longueur_;
+            ++h_[c];
+            --jouees_;
+            ++colonnes_[r];
+            hauteurs_ += poids_[c];
+            if (arreter || epuise_) return meilleur_ == 35;
+        }
         // The stock turned up to a card some uncovered card can go onto.
         const std::uint16_t libres = rangs_libres();
         const int pioche = pioche_;
@@ -260,7 +285,7 @@ private:
             if (!marquer(hauteurs_, j + 1, r)) continue;
             pioche_ = j + 1;
             chemin_[longueur_++] = static_cast<std::int8_t>(-j);
-            const bool arreter = !arrivee() || descendre(r);
+            const bool arreter = !arrivee() || descendre(r, borne - (j - pioche + 1));
             --longueur_;
             pioche_ = pioche;
             if (arreter || epuise_) return meilleur_ == 35;
