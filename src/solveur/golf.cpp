@@ -94,8 +94,16 @@ class MarcheGolf {
 public:
     MarcheGolf(const Golf& g, const Budget& b) : golf_(g), budget_(b), debut_(std::chrono::steady_clock::now())
     {
-        // For each heights (base 6) and top rank, the earliest stock's place met, 36-52; 0 when none.
+        // For each heights (base 6) and top rank, the earliest stock's place met in this deal: the
+        // deal's number among fifteen times 17, plus the place less 35 (1 to 255); any other byte
+        // is of another deal, or none. The table is cleared every fifteen deals only.
         thread_local std::vector<std::uint8_t> table(279936 * 13, 0);
+        thread_local int donne = -1;
+        if (++donne == 15) {
+            std::fill(table.begin(), table.end(), std::uint8_t(0));
+            donne = 0;
+        }
+        base_ = static_cast<unsigned>(donne * 17 + 1);
         plus_tot_ = &table;
         const Golf::Etat e = golf_.depart();
         for (int c = 0; c < 7; ++c) {
@@ -111,6 +119,9 @@ public:
         }
         for (int r = 0; r < 12; ++r)
             dessus_[r] = static_cast<std::uint16_t>((r > 0 ? 1u << (r - 1) : 0u) | 1u << (r + 1));
+        for (int r = 0; r < 13; ++r)
+            for (int j = 36; j < 52; ++j)
+                if (dessus_[rang_[j]] >> r & 1u) sous_[r] |= 1u << (j - 36);
         for (int c = 0; c < 7; ++c)
             for (int k = 0; k < h_[c]; ++k) ++colonnes_[rang_[7 * k + c]];
         for (int j = 51; j >= 0; --j) {
@@ -118,15 +129,6 @@ public:
             if (j >= 36) ++pioche_rangs_[j][rang_[j]];
         }
     }
-    ~MarcheGolf()
-    {
-        // Past a few thousand, the whole table is cleared at once, faster than entry by entry.
-        if (ecrits_.size() < ecrits_max)
-            for (std::uint32_t i : ecrits_) (*plus_tot_)[i] = 0;
-        else
-            std::fill(plus_tot_->begin(), plus_tot_->end(), std::uint8_t(0));
-    }
-
     Resultat chercher()
     {
         marquer(hauteurs_, 36, rang_[35]);
@@ -157,13 +159,14 @@ private:
     Budget budget_;
     std::chrono::steady_clock::time_point debut_;
     std::vector<std::uint8_t>* plus_tot_ = nullptr;
-    static constexpr std::size_t ecrits_max = 16384;
-    std::vector<std::uint32_t> ecrits_;   // the entries of the table this deal wrote, the first so many
+    unsigned base_ = 1;   // the table's byte for place 36 in this deal
     int h_[7] = {};
     std::uint64_t poids_[7] = {};
     std::uint64_t hauteurs_ = 0;   // the heights as one number, base 6
     int rang_[52] = {};
-    int rang_haut_[7][6] = {};   // the rank of a column's uncovered card by its height; 14 when empty
+    int rang_haut_[7][6] = {};
+    // For an uncovered card's rank, the stock's cards it can go onto (bit j - 36); none for 14.
+    std::uint32_t sous_[15] = {};   // the rank of a column's uncovered card by its height; 14 when empty
     // The ranks that may go onto a top of each rank, as bits: one above, one below, none on a king.
     std::uint16_t dessus_[13] = {};
     int pioche_ = 36, jouees_ = 0;   // the next stock card; the column cards played
@@ -181,9 +184,9 @@ private:
     {
         const auto i = static_cast<std::uint32_t>(hauteurs * 13 + static_cast<std::uint64_t>(sommet));
         std::uint8_t& vu = (*plus_tot_)[i];
-        if (vu && vu <= pioche) return false;
-        if (!vu && ecrits_.size() < ecrits_max) ecrits_.push_back(i);
-        vu = static_cast<std::uint8_t>(pioche);
+        const unsigned place = pioche - 36, vue = vu - base_;   // vue < 17: met in this deal at 36 + vue
+        if (vue <= place) return false;
+        vu = static_cast<std::uint8_t>(base_ + place);
         return true;
     }
     // A new position reached by the move just made: counted, its column cards weighed. False when
@@ -219,23 +222,19 @@ private:
         for (int r = 0; r < 12; ++r) dessous[r] = colonnes_[r] + pioche[r];
         dessous[12] = 0;
         if (sommet != 12) ++dessous[sommet];
+        // The two pairings apart, side by side: odd ranks onto even ones, even ranks onto odd ones.
+        // `pair`, `impair`: what is left of the cards of the rank just under the next one's.
         int n = std::min(colonnes_[0], dessous[1]);
-        dessous[1] -= n;
-        for (int r = 1; r < 12; ++r) {
-            const int bas = std::min(colonnes_[r], dessous[r - 1]);
-            const int haut = std::min(colonnes_[r] - bas, dessous[r + 1]);
-            dessous[r + 1] -= haut;
-            n += bas + haut;
+        int pair = dessous[0], impair = dessous[1] - n;
+        for (int r = 1; r < 12; r += 2) {
+            const int bas = std::min(colonnes_[r], pair), haut = std::min(colonnes_[r] - bas, dessous[r + 1]);
+            pair = dessous[r + 1] - haut;
+            const int bas2 = std::min(colonnes_[r + 1], impair);
+            const int haut2 = r + 1 < 12 ? std::min(colonnes_[r + 1] - bas2, dessous[r + 2]) : 0;
+            impair = r + 1 < 12 ? dessous[r + 2] - haut2 : 0;
+            n += bas + haut + bas2 + haut2;
         }
-        return n + std::min(colonnes_[12], dessous[11]);
-    }
-    // The ranks of the uncovered cards, as bits.
-    std::uint16_t rangs_libres() const
-    {
-        std::uint16_t m = 0;
-        for (int c = 0; c < 7; ++c)   // an empty column's bit lies past the ranks
-            m |= static_cast<std::uint16_t>(1u << rang_haut_[c][h_[c]]);
-        return m;
+        return n;
     }
     // Every line from the position (the pile's top of this rank); true on a win. Once the walk
     // must stop, every level returns at once.
@@ -250,15 +249,16 @@ private:
         const int borne = au_moins > meilleur_ ? au_moins : jouees_ + jouables(sommet, pioche_);
         if (borne <= meilleur_) return false;
         // The columns whose uncovered card goes onto the top, their entries in the table asked for
-        // ahead.
+        // ahead; and the stock's cards some uncovered card can go onto.
         int jouables_ici[7], n = 0;
-        if (sommet != 12)
-            for (int c = 0; c < 7; ++c) {
-                const int r = rang_haut_[c][h_[c]];
-                if (!(dessus_[sommet] >> r & 1u)) continue;
-                __builtin_prefetch(&(*plus_tot_)[(hauteurs_ - poids_[c]) * 13 + static_cast<std::uint64_t>(r)]);
-                jouables_ici[n++] = c;
-            }
+        std::uint32_t tournables = 0;
+        for (int c = 0; c < 7; ++c) {
+            const int r = rang_haut_[c][h_[c]];
+            tournables |= sous_[r];
+            if (!(dessus_[sommet] >> r & 1u)) continue;
+            __builtin_prefetch(&(*plus_tot_)[(hauteurs_ - poids_[c]) * 13 + static_cast<std::uint64_t>(r)]);
+            jouables_ici[n++] = c;
+        }
         for (int k = 0; k < n; ++k) {
             const int c = jouables_ici[k];
             const int r = rang_haut_[c][h_[c]];
@@ -277,11 +277,9 @@ private:
             if (arreter || epuise_) return meilleur_ == 35;
         }
         // The stock turned up to a card some uncovered card can go onto.
-        const std::uint16_t libres = rangs_libres();
         const int pioche = pioche_;
-        for (int j = pioche; j < 52; ++j) {
-            const int r = rang_[j];
-            if (!(dessus_[r] & libres)) continue;
+        for (std::uint32_t m = tournables >> (pioche - 36) << (pioche - 36); m; m &= m - 1) {
+            const int j = 36 + __builtin_ctz(m), r = rang_[j];
             if (!marquer(hauteurs_, j + 1, r)) continue;
             pioche_ = j + 1;
             chemin_[longueur_++] = static_cast<std::int8_t>(-j);
