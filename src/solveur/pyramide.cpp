@@ -186,7 +186,11 @@ public:
                     couvrante_[nb_couvertes_++] = __builtin_ctz(m);
                 }
         }
-        for (int j = 51; j >= 28; --j) apres_[j] = apres_[j + 1] | bit_[j];
+        for (int p = 0; p < 52; ++p) bit_r_[p] = partenaires(bit_[p]);
+        for (int j = 51; j >= 28; --j) {
+            apres_[j] = apres_[j + 1] | bit_[j];
+            apres_r_[j] = apres_r_[j + 1] | bit_r_[j];
+        }
         for (int j = 28; j < 52; ++j) jusqua_[j] = (j > 28 ? jusqua_[j - 1] : 0) | bit_[j];
     }
 
@@ -223,6 +227,7 @@ private:
         std::uint32_t parties, talon;   // as in the game's position
         std::uint32_t libres;           // the pyramid positions on the table with nothing over them
         std::uint64_t pyramide, defausse;   // the cards of the pyramid and of the waste, by value
+        std::uint64_t pyramide_r, defausse_r;   // the same, each value in its partner's group (kings out)
         int pioche, points;
         bool posee, finie;
     };
@@ -234,12 +239,14 @@ private:
     std::chrono::steady_clock::time_point debut_;
     int valeur_[52] = {};
     std::uint64_t bit_[52] = {};   // each card's bit among the cards by value
+    std::uint64_t bit_r_[52] = {};   // that bit in its partner's group (none for a king)
     int position_[52] = {};        // the deck position of each such bit
     std::uint32_t enfants_[28] = {}, parents_[28] = {};   // the two straight on it; those it lies on
     // For a pyramid position, its card and the pyramid's cards over it (the positions whose cards
     // under them it is one of); the pyramid cards of its partner value it could be free with.
     std::uint64_t au_dessus_[28] = {}, compatibles_[28] = {};
     std::uint64_t apres_[53] = {}, jusqua_[52] = {};   // the stock cards from a place on, up to a place
+    std::uint64_t apres_r_[53] = {};   // the first, each value in its partner's group
     std::uint32_t rois_ = 0, partenaires_[28] = {};   // the pyramid's kings; the partners of each card there
     // The pyramid's cards with one of the two straight on them as a partner, in order, and that one.
     int couverte_[42] = {}, couvrante_[42] = {}, nb_couvertes_ = 0;
@@ -255,14 +262,18 @@ private:
 
     Position position(const Pyramide::Etat& d) const
     {
-        Position e{d.parties, d.talon, 0, 0, 0, d.pioche, Pyramide::points(d), d.posee, d.finie};
+        Position e{d.parties, d.talon, 0, 0, 0, 0, 0, d.pioche, Pyramide::points(d), d.posee, d.finie};
         for (int i = 0; i < 28; ++i) {
             if (d.parties >> i & 1u) continue;
             e.pyramide |= bit_[i];
+            e.pyramide_r |= bit_r_[i];
             if ((d.parties & enfants_[i]) == enfants_[i]) e.libres |= 1u << i;
         }
         for (int j = 28; j < 52; ++j)
-            if (d.talon >> (j - 28) & 1u) e.defausse |= bit_[j];
+            if (d.talon >> (j - 28) & 1u) {
+                e.defausse |= bit_[j];
+                e.defausse_r |= bit_r_[j];
+            }
         return e;
     }
     static std::uint64_t cle(const Position& e)
@@ -306,11 +317,13 @@ private:
     // go in pairs, so no more of them than twice the fewer.
     int possibles(const Position& e) const
     {
-        const std::uint64_t stock = apres_[e.pioche + 1] | (e.posee || !e.finie ? bit_[e.pioche] : 0);
+        const bool tiree = e.posee || !e.finie;
+        const std::uint64_t stock = apres_[e.pioche + 1] | (tiree ? bit_[e.pioche] : 0);
         const std::uint64_t tout = e.pyramide | e.defausse | stock;
-        const std::uint64_t p_stock = pleins(partenaires(stock)), p_defausse = pleins(partenaires(e.defausse)),
-                            p_pyramide = pleins(partenaires(e.pyramide));
-        std::uint64_t seules = (tout & hors_rois & ~pleins(partenaires(tout))) | (e.defausse & p_defausse & ~p_pyramide & ~p_stock);
+        // Each value's group full where its partner has a card in the stock, on the waste, in the pyramid.
+        const std::uint64_t p_stock = pleins(apres_r_[e.pioche + 1] | (tiree ? bit_r_[e.pioche] : 0)),
+                            p_defausse = pleins(e.defausse_r), p_pyramide = pleins(e.pyramide_r);
+        std::uint64_t seules = (tout & hors_rois & ~(p_stock | p_defausse | p_pyramide)) | (e.defausse & p_defausse & ~p_pyramide & ~p_stock);
         for (std::uint64_t m = e.pyramide & p_pyramide & ~p_defausse & ~p_stock & hors_rois; m; m &= m - 1) {
             const std::uint64_t b = m & -m;
             if (!(e.pyramide & compatibles_[position_[__builtin_ctzll(b)]])) seules |= b;
@@ -345,6 +358,7 @@ private:
                 f.parties |= 1u << p;
                 f.libres &= ~(1u << p);
                 f.pyramide &= ~bit_[p];
+                f.pyramide_r &= ~bit_r_[p];
                 for (std::uint32_t m = parents_[p]; m; m &= m - 1) {
                     const int q = __builtin_ctz(m);
                     if (!(f.parties >> q & 1u) && (f.parties & enfants_[q]) == enfants_[q]) f.libres |= 1u << q;
@@ -355,6 +369,7 @@ private:
             } else {
                 f.talon &= ~(1u << (p - 28));
                 f.defausse &= ~bit_[p];
+                f.defausse_r &= ~bit_r_[p];
             }
         }
         return f;
@@ -433,6 +448,7 @@ private:
                 Position f = e;
                 f.talon |= 1u << (e.pioche - 28);
                 f.defausse |= bit_[e.pioche];
+                f.defausse_r |= bit_r_[e.pioche];
                 f.posee = false;
                 if (f.pioche < 51) ++f.pioche;
                 ajouter(suites, n, f, {Pyramide::Genre::talon});
