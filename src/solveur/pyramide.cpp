@@ -210,7 +210,8 @@ public:
         inserer(cle(e));
         etats_ = 1;
         meilleur_ = e.points;
-        if (e.points < 52 && e.points + possibles(e) > meilleur_) descendre(e);
+        gagne_ = e.points == 52;
+        if (!gagne_ && e.points + possibles(e) > meilleur_) descendre(e);
         Resultat r;
         r.issue = gagne_ ? Issue::gagnee : epuise_ ? Issue::inconnue : Issue::perdue;
         r.meilleur = meilleur_;
