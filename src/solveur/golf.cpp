@@ -11,7 +11,7 @@
 // cards still to turn can do whatever the other can (turn to where the other stands, the same
 // cards pass); so for each heights and top the walk keeps the earliest stock's place met, and
 // gives up any position whose place is not earlier. One position is changed in place and put
-// back, and that table is kept from deal to deal (only the entries a deal wrote are reset).
+// back, and that table is kept from deal to deal (each entry marked with the deal that wrote it).
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
