@@ -488,43 +488,62 @@ struct FaisceauCoins {
 
 }  // namespace
 
-// The beam first, on at most its first 600 000 positions, each width tried twice (points weighed
-// four times, then twice, the cards badly placed; widths 20, 40, 80 …); then, with the rest, a first
-// short walk in the order above and short walks in shuffled orders. The beam's share is counted
-// in positions, as the walks' are: a larger budget only goes further.
+// The walk in the order above on its first 40 000 positions; then, in turn, a beam (widths 20, 40,
+// 80 …, each tried twice: points weighed four times, then twice, the cards badly placed) and short
+// walks in shuffled orders, their sizes 600 positions times Luby's sequence, a beam begun whenever
+// the beams have met no more positions than the walks. Every share is counted in positions: a
+// larger budget walks the same steps, and further.
 Resultat resoudre_quatre_coins(const Jeu52& jeu, const Budget& budget)
 {
-    constexpr std::uint64_t part_faisceau = 600'000;
     const QuatreCoins coins{jeu};
     const Horloge::time_point echeance = echeance_dans(budget.secondes);
+    Marche<QuatreCoins> principale(coins);
+    std::uint64_t etats = principale.etats();
+    auto reste = [&] { return budget.etats > etats ? budget.etats - etats : 0; };
+    auto fini = [&] { return reste() == 0 || Horloge::now() > echeance; };
+    if (principale.issue() == Issue::inconnue) principale.avancer(std::min<std::uint64_t>(40'000, reste()), echeance);
+    etats = principale.etats();
+    if (principale.issue() != Issue::inconnue) return principale.resultat();
+
     FaisceauCoins f{coins};
-    int meilleur = 0;
-    std::vector<CoupCoins> meilleure;
-    const std::uint64_t part = std::min<std::uint64_t>(part_faisceau, budget.etats);
-    for (int essai = 0; f.etats < part && meilleur < 52 && Horloge::now() < echeance; ++essai) {
-        f.poids_points = essai % 2 ? 2 : 4;
-        int points = 0;
-        std::vector<CoupCoins> ligne = f.chercher(20 << (essai / 2), part, echeance, points);
-        if (points > meilleur) {
-            meilleur = points;
-            meilleure = std::move(ligne);
+    int points_faisceau = 0;
+    std::vector<CoupCoins> ligne_faisceau;
+    Resultat meilleur = principale.resultat();
+    std::uint64_t marches = 0;   // positions met by the shuffled walks
+    for (std::uint64_t i = 1, essai = 0; !fini(); ) {
+        if (f.etats <= marches) {
+            f.poids_points = essai % 2 ? 2 : 4;
+            const std::uint64_t avant = f.etats;
+            int points = 0;
+            std::vector<CoupCoins> ligne = f.chercher(20 << (essai++ / 2), f.etats + reste(), echeance, points);
+            etats += f.etats - avant;
+            if (points > points_faisceau) {
+                points_faisceau = points;
+                ligne_faisceau = std::move(ligne);
+            }
+            if (points_faisceau == 52) break;
+            continue;
         }
+        QuatreCoins melange = coins;
+        melange.ordre = melanger(i);
+        Marche<QuatreCoins> m(melange);
+        m.avancer(std::min(600 * luby(i++), reste()) - 1, echeance);
+        etats += m.etats();
+        marches += m.etats();
+        if (m.issue() != Issue::inconnue) {
+            meilleur = m.resultat();
+            break;
+        }
+        if (m.meilleur() > meilleur.meilleur) meilleur = m.resultat();
     }
-    Resultat r;
-    if (meilleur < 52 && f.etats < budget.etats) {
-        Budget reste = budget;
-        reste.etats = budget.etats - f.etats;
-        reste.secondes = std::chrono::duration<double>(echeance - Horloge::now()).count();
-        r = chercher_en_relances(coins, reste, Relances{0.01, 600, 1});
+    if (points_faisceau > meilleur.meilleur || (points_faisceau == 52 && meilleur.issue != Issue::gagnee)) {
+        meilleur.issue = points_faisceau == 52 ? Issue::gagnee : meilleur.issue;
+        meilleur.meilleur = points_faisceau;
+        meilleur.coups = static_cast<int>(ligne_faisceau.size());
+        meilleur.gain = coins.script(ligne_faisceau);
     }
-    r.etats += f.etats;
-    if (meilleur > r.meilleur || meilleur == 52) {
-        r.issue = meilleur == 52 ? Issue::gagnee : r.issue;
-        r.meilleur = meilleur;
-        r.coups = static_cast<int>(meilleure.size());
-        r.gain = coins.script(meilleure);
-    }
-    return r;
+    meilleur.etats = etats;
+    return meilleur;
 }
 
 // The table of a Quatre coins in play: the cross piles are `tas` 0-4, bottom first; a corner's top
