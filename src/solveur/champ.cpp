@@ -24,6 +24,26 @@ constexpr int taille_reserve = 12;
 constexpr int debut_pioche = 16;
 constexpr int taille_pioche = 36;
 
+constexpr std::uint64_t tout = (1ull << 52) - 1;
+
+// Per card: the lower cards of its suit, and the two cards it could lie on in a waiting pile (none
+// for a king).
+struct TablesCartes {
+    std::array<std::uint64_t, 52> dessous_couleur{}, porteurs{};
+    constexpr TablesCartes()
+    {
+        for (int c = 0; c < 52; ++c) {
+            const int r = c % 13, f = c - r;
+            dessous_couleur[c] = (1ull << c) - (1ull << f);
+            const bool rouge = c >= 13 && c <= 38;
+            if (r < 12) porteurs[c] = 1ull << ((rouge ? 0 : 13) + r + 1) | 1ull << ((rouge ? 39 : 26) + r + 1);
+        }
+    }
+};
+constexpr TablesCartes tables_cartes;
+constexpr const std::array<std::uint64_t, 52>& dessous_couleur = tables_cartes.dessous_couleur;
+constexpr const std::array<std::uint64_t, 52>& porteurs = tables_cartes.porteurs;
+
 // The i-th set bit of m (i from 0), or -1.
 int ieme(std::uint64_t m, int i)
 {
@@ -99,36 +119,28 @@ struct Champ {
     {
         using u64 = std::uint64_t;
         const Tableau& t = e.t;
-        // Where each card lies: its waiting pile, 4 the reserve, 5 the stock, -1 a foundation; and
-        // its height there (in the reserve, from its far end). Only the highest card of the set in
-        // a pile or the reserve can be the first of them to move alone; a pile card can be a top
-        // once no card of the set lies on it, at or above the highest one.
-        std::array<std::array<std::int8_t, 13>, 5> pile{};
-        std::array<int, 5> haut{};   // the height of the highest card of the set, or -1
-        std::array<std::int8_t, 52> lieu, hauteur{};
-        lieu.fill(-1);
+        // The set, and the cards that can be a pile's top: on a foundation, out of the set, or the
+        // highest card of the set on its pile (the set holds the lowest cards of each pile, the far
+        // end of the reserve). `haut`: the height of the highest card of the set on each pile and
+        // in the reserve (counted from its far end), or -1.
         u64 s = 0;
-        auto mettre = [&](int k, int i, int c) {
-            pile[k][i] = static_cast<std::int8_t>(c);
-            lieu[c] = static_cast<std::int8_t>(k);
-            hauteur[c] = static_cast<std::int8_t>(i);
-            s |= 1ull << c;
-        };
+        std::array<int, 5> haut{};
         for (int p = 0; p < 4; ++p) {
-            for (int i = 0; i < t.nombre[p]; ++i) mettre(p, i, t.cartes[p][i]);
+            for (int i = 0; i < t.nombre[p]; ++i) s |= 1ull << t.cartes[p][i];
             haut[p] = t.nombre[p] - 1;
         }
         haut[4] = taille_reserve - 1 - t.reserve;
-        for (int i = 0; i <= haut[4]; ++i) mettre(4, i, jeu[4 + taille_reserve - 1 - i]);
+        auto reserve = [&](int i) { return jeu[4 + taille_reserve - 1 - i]; };
+        for (int i = 0; i <= haut[4]; ++i) s |= 1ull << reserve(i);
         std::array<int, taille_pioche> talon{};
         int n = 0;
         for (u64 m = e.reste; m; m &= m - 1) {
             talon[n] = jeu[debut_pioche + __builtin_ctzll(m)];
-            lieu[talon[n]] = 5;
             s |= 1ull << talon[n++];
         }
-        u64 au_talon = 0;
-        for (int i = 0; i < n; ++i) au_talon |= 1ull << talon[i];
+        u64 libres = ~s & tout;
+        for (int p = 0; p < 4; ++p)
+            if (haut[p] >= 0) libres |= 1ull << t.cartes[p][haut[p]];
         // The waste sizes the turns and the redeals can bring (bit k: k cards, the k-th on top).
         u64 a_portee = 0;
         if (n > 0) {
@@ -137,37 +149,42 @@ struct Champ {
             for (int k = 3; k < n; k += 3) a_portee |= 1ull << k;
             a_portee &= ~1ull;
         }
-        auto dans = [&](int c) { return (s >> c & 1) != 0; };
-        auto libre = [&](int h) { return lieu[h] < 0 || (lieu[h] >= 4 ? !dans(h) : haut[lieu[h]] <= hauteur[h]); };
         auto vide = [&] { return haut[0] < 0 || haut[1] < 0 || haut[2] < 0 || haut[3] < 0; };
-        auto sur = [&](int c) {   // up, or onto a card
-            const int r = rang_carte(c), f = couleur_carte(c) * 13;
-            return (s & ((1ull << c) - (1ull << f))) == 0 ||
-                   (r < 12 && (libre((rouge(c) ? 0 : 13) + r + 1) || libre((rouge(c) ? 39 : 26) + r + 1)));
+        auto sur = [&](int c) { return (s & dessous_couleur[c]) == 0 || (libres & porteurs[c]) != 0; };   // up, or onto a card
+        u64 d = (1ull << n) - 1;   // the stock's cards of the set, by their places in turning order
+        auto ailleurs = [&](int c) {
+            if (!sur(c) && !(est_roi(c) && haut[4] < 0 && vide())) return false;
+            libres |= 1ull << c;
+            return true;
         };
         auto sortir = [&](int k, int h) {   // the cards from height h up leave the set
-            for (int i = h; i <= haut[k]; ++i) s &= ~(1ull << pile[k][i]);
-            while (haut[k] >= 0 && !dans(pile[k][haut[k]])) --haut[k];
+            for (int i = h; i <= haut[k]; ++i) {
+                const u64 b = 1ull << (k < 4 ? t.cartes[k][i] : reserve(i));
+                s &= ~b;
+                libres |= b;
+            }
+            haut[k] = h - 1;
+            if (k < 4 && h > 0) libres |= 1ull << t.cartes[k][h - 1];
         };
         for (bool change = true; change && s;) {
             change = false;
             for (int p = 0; p < 4; ++p) {
-                const int b = t.cartes[p][0];
-                if (haut[p] >= 0 && t.nombre[p] > 1 && rang_carte(b) < 12 &&
-                    (libre((rouge(b) ? 0 : 13) + rang_carte(b) + 1) || libre((rouge(b) ? 39 : 26) + rang_carte(b) + 1))) {
+                if (haut[p] < 0) continue;
+                if (t.nombre[p] > 1 && (libres & porteurs[t.cartes[p][0]]) != 0) {
                     sortir(p, 0);
                     change = true;
+                    continue;
                 }
-                while (haut[p] >= 0 && sur(pile[p][haut[p]])) {
+                while (haut[p] >= 0 && sur(t.cartes[p][haut[p]])) {
                     sortir(p, haut[p]);
                     change = true;
                 }
             }
-            while (haut[4] >= 0 && (vide() || sur(pile[4][haut[4]]))) {
+            while (haut[4] >= 0 && (vide() || sur(reserve(haut[4])))) {
                 sortir(4, haut[4]);
                 change = true;
             }
-            if ((s & au_talon) != 0 && liberer_talon(talon, n, a_portee, s, [&](int c) { return sur(c) || (est_roi(c) && haut[4] < 0 && vide()); })) change = true;
+            if (d && liberer_talon_places(talon, n, a_portee, d, s, ailleurs)) change = true;
         }
         return s != 0;
     }

@@ -32,3 +32,28 @@ bool liberer_talon(const std::array<int, N>& talon, int n, std::uint64_t a_porte
     }
     return change;
 }
+
+// The same, faster, with the set's stock cards also given by their places: bit i of `d` stands
+// for `talon[i]`, kept in step with `s`. Each card's window is read off the masks: it comes on top
+// when a card before it is out of the set, or when a turn can bring on top a card from it up to
+// the next card of the set. What leaves the set is what `liberer_talon` lets leave, once either is
+// taken up until nothing more leaves.
+template <std::size_t N, class Ailleurs>
+bool liberer_talon_places(const std::array<int, N>& talon, int n, std::uint64_t a_portee, std::uint64_t& d,
+                          std::uint64_t& s, Ailleurs ailleurs)
+{
+    const std::uint64_t d0 = d, dessus = a_portee >> 1;   // bit i: a turn can bring the i-th card on top
+    const int premier_hors = __builtin_ctzll(~d0);
+    for (std::uint64_t m = d0; m; m &= m - 1) {
+        const int i = __builtin_ctzll(m);
+        const std::uint64_t apres = d0 & ~((2ull << i) - 1);
+        const int suivant = apres ? __builtin_ctzll(apres) : n;
+        const std::uint64_t fenetre = ((1ull << suivant) - 1) & ~((1ull << i) - 1);
+        const int c = talon[i];
+        if ((i > premier_hors || (dessus & fenetre) != 0) && ailleurs(c)) {
+            d &= ~(1ull << i);
+            s &= ~(1ull << c);
+        }
+    }
+    return d != d0;
+}
