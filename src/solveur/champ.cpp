@@ -63,6 +63,7 @@ struct Champ {
 
     const Jeu52& jeu;
     Generateur g{jeu, taille_reserve};
+    Generateur g_tous{jeu, taille_reserve, true};   // no move given alone
     mutable std::uint64_t ordre = 0;   // 0: the order below; else a shuffle of it
 
     static int restants(const Etat& e) { return __builtin_popcountll(e.reste); }
@@ -193,10 +194,41 @@ struct Champ {
     {
         if (!ordre && !e.montee && figee(e)) return;
         std::size_t apres_fondations;
-        if (!g.coups(e.t, atteignables(e), v, apres_fondations)) return;
-        g.retours(e.t, v);
+        const Premieres premieres = atteignables(e);
+        if (!g.coups(e.t, premieres, v, apres_fondations)) return;
+        retours(e, premieres, v);
         if (ordre) remuer_coups(v, apres_fondations, ordre, 6);
     }
+
+    // A foundation's top c brought back onto a waiting pile, always with the move that follows:
+    // one that puts a card onto c, or that brings back the card under c on its foundation. A line
+    // of play that brings c back to do anything else can bring it back later, when it is wanted:
+    // until then c only covers the card it lies on and keeps the card under it on its foundation.
+    void retours(const Etat& e, const Premieres& premieres, std::vector<Coup>& v) const
+    {
+        std::vector<Coup>& r = tampon_;
+        r.clear();
+        g.retours(e.t, r);
+        for (const Coup& k : r) {
+            Tableau t = e.t;
+            g.jouer(t, k, -1);
+            const std::size_t debut = v.size();
+            std::size_t apres_fondations;
+            g_tous.coups(t, premieres, v, apres_fondations);
+            g.retours(t, v);
+            std::size_t n = debut;
+            for (std::size_t i = debut; i < v.size(); ++i) {
+                Coup m = v[i];
+                if ((m.genre == Genre::sur_attente && m.cible == k.cible) || (m.depuis == Depuis::fondation && m.source == k.source)) {
+                    m.retour = k.source;
+                    m.retour_sur = k.cible;
+                    v[n++] = m;
+                }
+            }
+            v.resize(n);
+        }
+    }
+    mutable std::vector<Coup> tampon_{};
 
     // The waste as it lies once the move's turns are made.
     Etat tourne(Etat e, const Coup& c) const
@@ -217,9 +249,11 @@ struct Champ {
             e.reste &= ~(1ull << i);
             --e.talon;
         }
+        if (c.retour >= 0) g.jouer(e.t, retour(c), -1);
         g.jouer(e.t, c, premiere);
         return e;
     }
+    static Coup retour(const Coup& c) { return {Genre::sur_attente, Depuis::fondation, c.retour, c.retour_sur}; }
 
     int points(const Etat& e) const { return e.t.points(); }
     bool gagne(const Etat& e) const { return points(e) == 52; }
@@ -241,6 +275,13 @@ struct Champ {
         Etat e = depart();
         PlacesFondations places;
         for (const Coup& c : ligne) {
+            // A foundation's top brought back first: the game's look for a move after a redeal
+            // then sees the waste card about to go onto it.
+            Etat avant = e;
+            if (c.retour >= 0) {
+                presses(g, avant.t, retour(c), -1, places, s);
+                g.jouer(avant.t, retour(c), -1);
+            }
             if (c.depuis == Depuis::talon) {
                 const int n = restants(e);
                 if (c.redistribuer) {
@@ -248,8 +289,8 @@ struct Champ {
                     s.push_back(presser_case(7.1, 4.4));   // the empty stock slot
                 }
                 for (int i = 0; i < c.tours; ++i) s.push_back("press left dos 0");
+                avant = tourne(avant, c);
             }
-            const Etat avant = c.depuis == Depuis::talon ? tourne(e, c) : e;
             presses(g, avant.t, c, sommet_talon(avant), places, s);
             e = jouer(e, c);
         }

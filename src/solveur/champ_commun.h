@@ -67,7 +67,8 @@ struct Tableau {
 
 // A move. `depuis` says where the card comes from, `source` which pile or suit, `cible` which pile.
 // Champ plays a waste card after `tours` turns of the stock, `redistribuer` first when the waste
-// goes back into the stock before them.
+// goes back into the stock before them; it brings a foundation's top back as the first half of a
+// move (`retour`).
 enum class Genre : std::int8_t { tourner, jeter, vers_fondation, sur_attente, sur_attente_vide };
 enum class Depuis : std::int8_t { rien, attente, pile_entiere, talon, reserve, fondation, retournee };
 struct Coup {
@@ -77,6 +78,9 @@ struct Coup {
     std::int8_t cible = -1;
     std::int8_t tours = 0;
     bool redistribuer = false;
+    // Champ: the top of this suit's foundation comes back onto waiting pile `retour_sur` first.
+    std::int8_t retour = -1;
+    std::int8_t retour_sur = -1;
 };
 
 // A card of the first stock that may be played, and the move that takes it (its `depuis`, Champ's
