@@ -26,24 +26,6 @@ constexpr int taille_pioche = 36;
 
 constexpr std::uint64_t tout = (1ull << 52) - 1;
 
-// Per card: the lower cards of its suit, and the two cards it could lie on in a waiting pile (none
-// for a king).
-struct TablesCartes {
-    std::array<std::uint64_t, 52> dessous_couleur{}, porteurs{};
-    constexpr TablesCartes()
-    {
-        for (int c = 0; c < 52; ++c) {
-            const int r = c % 13, f = c - r;
-            dessous_couleur[c] = (1ull << c) - (1ull << f);
-            const bool rouge = c >= 13 && c <= 38;
-            if (r < 12) porteurs[c] = 1ull << ((rouge ? 0 : 13) + r + 1) | 1ull << ((rouge ? 39 : 26) + r + 1);
-        }
-    }
-};
-constexpr TablesCartes tables_cartes;
-constexpr const std::array<std::uint64_t, 52>& dessous_couleur = tables_cartes.dessous_couleur;
-constexpr const std::array<std::uint64_t, 52>& porteurs = tables_cartes.porteurs;
-
 // The i-th set bit of m (i from 0), or -1.
 int ieme(std::uint64_t m, int i)
 {
@@ -63,7 +45,6 @@ struct Champ {
 
     const Jeu52& jeu;
     Generateur g{jeu, taille_reserve};
-    Generateur g_tous{jeu, taille_reserve, true};   // no move given alone
     mutable std::uint64_t ordre = 0;   // 0: the order below; else a shuffle of it
 
     static int restants(const Etat& e) { return __builtin_popcountll(e.reste); }
@@ -154,7 +135,7 @@ struct Champ {
         auto sur = [&](int c) { return (s & dessous_couleur[c]) == 0 || (libres & porteurs[c]) != 0; };   // up, or onto a card
         u64 d = (1ull << n) - 1;   // the stock's cards of the set, by their places in turning order
         auto ailleurs = [&](int c) {
-            if (!sur(c) && !(est_roi(c) && haut[4] < 0 && vide())) return false;
+            if (!sur(c) && !(porteurs[c] == 0 && haut[4] < 0 && vide())) return false;   // a king
             libres |= 1ull << c;
             return true;
         };
@@ -209,23 +190,39 @@ struct Champ {
         std::vector<Coup>& r = tampon_;
         r.clear();
         g.retours(e.t, r);
+        const auto s8 = [](int x) { return static_cast<std::int8_t>(x); };
         for (const Coup& k : r) {
             Tableau t = e.t;
             g.jouer(t, k, -1);
-            const std::size_t debut = v.size();
-            std::size_t apres_fondations;
-            g_tous.coups(t, premieres, v, apres_fondations);
-            g.retours(t, v);
-            std::size_t n = debut;
-            for (std::size_t i = debut; i < v.size(); ++i) {
-                Coup m = v[i];
-                if ((m.genre == Genre::sur_attente && m.cible == k.cible) || (m.depuis == Depuis::fondation && m.source == k.source)) {
-                    m.retour = k.source;
-                    m.retour_sur = k.cible;
-                    v[n++] = m;
+            const int q = k.cible, c = t.sommet(q);
+            auto suivre = [&](Coup m) {
+                m.retour = k.source;
+                m.retour_sur = k.cible;
+                v.push_back(m);
+            };
+            // In the order of the generator's moves: the reserve card, a top or a whole pile, a
+            // card of the first stock, onto c; then the foundations' tops coming back.
+            const int x = g.carte_reserve(t);
+            if (x >= 0 && descend_alterne(c, x)) suivre({Genre::sur_attente, Depuis::reserve, -1, s8(q)});
+            for (int p = 0; p < 4; ++p) {
+                if (p == q || !t.nombre[p]) continue;
+                if (descend_alterne(c, t.sommet(p)))
+                    suivre({Genre::sur_attente, Depuis::attente, s8(p), s8(q)});
+                else if (t.nombre[p] > 1 && descend_alterne(c, t.cartes[p][0]))
+                    suivre({Genre::sur_attente, Depuis::pile_entiere, s8(p), s8(q)});
+            }
+            for (const auto& [y, m] : premieres)
+                if (descend_alterne(c, y)) suivre(Generateur::avec(m, Genre::sur_attente, q));
+            for (int f = 0; f < 4; ++f) {
+                if (!t.hauteur[f]) continue;
+                const int y = 13 * f + t.hauteur[f] - 1;
+                if (t.inutile_en_bas(y)) continue;
+                for (int p = 0; p < 4; ++p) {
+                    const int u = t.sommet(p);
+                    if (u >= 0 && (p == q || f == k.source) && descend_alterne(u, y))
+                        suivre({Genre::sur_attente, Depuis::fondation, s8(f), s8(p)});
                 }
             }
-            v.resize(n);
         }
     }
     mutable std::vector<Coup> tampon_{};

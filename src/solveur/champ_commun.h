@@ -27,11 +27,26 @@ namespace champ_solveur {
 
 inline bool rouge(int c) { return carte_rouge(c); }
 
+// Per card: the lower cards of its suit, and the two cards it could lie on in a waiting pile (one
+// rank higher, the other colour; none for a king).
+struct TablesCartes {
+    std::array<std::uint64_t, 52> dessous_couleur{}, porteurs{};
+    constexpr TablesCartes()
+    {
+        for (int c = 0; c < 52; ++c) {
+            const int r = c % 13, f = c - r;
+            dessous_couleur[c] = (1ull << c) - (1ull << f);
+            const bool rouge = c >= 13 && c <= 38;
+            if (r < 12) porteurs[c] = 1ull << ((rouge ? 0 : 13) + r + 1) | 1ull << ((rouge ? 39 : 26) + r + 1);
+        }
+    }
+};
+inline constexpr TablesCartes tables_cartes;
+inline constexpr const std::array<std::uint64_t, 52>& dessous_couleur = tables_cartes.dessous_couleur;
+inline constexpr const std::array<std::uint64_t, 52>& porteurs = tables_cartes.porteurs;
+
 // Card y goes onto card x of a waiting pile: one rank lower, the other colour; nothing on an ace.
-inline bool descend_alterne(int x, int y)
-{
-    return rang_carte(x) != 0 && rang_carte(y) == rang_carte(x) - 1 && rouge(x) != rouge(y);
-}
+inline bool descend_alterne(int x, int y) { return (porteurs[y] >> x & 1) != 0; }
 
 struct Tableau {
     std::array<std::array<std::int8_t, 13>, 4> cartes{};   // waiting pile p, cell 0 its bottom
@@ -205,8 +220,12 @@ struct Generateur {
             }
         }
         // The first stock's cards onto the tops, a king into an empty pile.
+        std::uint64_t sommets = 0;
+        for (int q = 0; q < 4; ++q)
+            if (t.nombre[q]) sommets |= 1ull << t.sommet(q);
         for (const auto& [c, k] : premieres) {
             if (est_roi(c) && reserve_finie(t)) vides(k);
+            if ((porteurs[c] & sommets) == 0) continue;
             for (int q = 0; q < 4; ++q) {
                 const int u = t.sommet(q);
                 if (u >= 0 && descend_alterne(u, c)) v.push_back(avec(k, Genre::sur_attente, q));
@@ -289,7 +308,7 @@ inline std::uint64_t cle_attentes(const Tableau& t, bool canonique)
         u64 exacte = 1;
         for (int p : ordre) {
             exacte = exacte << 10 | entete(p);
-            for (int i = 1; i < t.nombre[p]; ++i) exacte = exacte << 1 | static_cast<u64>(couleur_carte(t.cartes[p][i]) >= 2);
+            for (int i = 1; i < t.nombre[p]; ++i) exacte = exacte << 1 | static_cast<u64>(t.cartes[p][i] >= 26);   // hearts, spades
         }
         return exacte;
     }
