@@ -44,7 +44,7 @@ struct Champ {
     using Coup = champ_solveur::Coup;
 
     const Jeu52& jeu;
-    Generateur g{jeu, taille_reserve};
+    Generateur g{jeu, taille_reserve, false, true};
     mutable std::uint64_t ordre = 0;   // 0: the order below; else a shuffle of it
 
     static int restants(const Etat& e) { return __builtin_popcountll(e.reste); }
@@ -181,48 +181,61 @@ struct Champ {
         if (ordre) remuer_coups(v, apres_fondations, ordre, 6);
     }
 
-    // A foundation's top c brought back onto a waiting pile, always with the move that follows:
-    // one that puts a card onto c, or that brings back the card under c on its foundation. A line
-    // of play that brings c back to do anything else can bring it back later, when it is wanted:
-    // until then c only covers the card it lies on and keeps the card under it on its foundation.
+    // A foundation's top c brought back onto a waiting pile, always with the moves that follow: a
+    // card put onto c, or the card under c brought back too, and so on. A line of play that
+    // brings c back to do anything else can bring it back later, when it is wanted: until then c
+    // only covers the card it lies on and keeps the card under it on its foundation.
     void retours(const Etat& e, const Premieres& premieres, std::vector<Coup>& v) const
     {
         std::vector<Coup>& r = tampon_;
         r.clear();
         g.retours(e.t, r);
-        const auto s8 = [](int x) { return static_cast<std::int8_t>(x); };
         for (const Coup& k : r) {
             Tableau t = e.t;
             g.jouer(t, k, -1);
-            const int q = k.cible, c = t.sommet(q);
-            auto suivre = [&](Coup m) {
-                m.retour = k.source;
-                m.retour_sur = k.cible;
-                v.push_back(m);
-            };
-            // In the order of the generator's moves: the reserve card, a top or a whole pile, a
-            // card of the first stock, onto c; then the foundations' tops coming back.
-            const int x = g.carte_reserve(t);
-            if (x >= 0 && descend_alterne(c, x)) suivre({Genre::sur_attente, Depuis::reserve, -1, s8(q)});
-            for (int p = 0; p < 4; ++p) {
-                if (p == q || !t.nombre[p]) continue;
-                if (descend_alterne(c, t.sommet(p)))
-                    suivre({Genre::sur_attente, Depuis::attente, s8(p), s8(q)});
-                else if (t.nombre[p] > 1 && descend_alterne(c, t.cartes[p][0]))
-                    suivre({Genre::sur_attente, Depuis::pile_entiere, s8(p), s8(q)});
-            }
-            for (const auto& [y, m] : premieres)
-                if (descend_alterne(c, y)) suivre(Generateur::avec(m, Genre::sur_attente, q));
-            for (int f = 0; f < 4; ++f) {
-                if (!t.hauteur[f]) continue;
-                const int y = 13 * f + t.hauteur[f] - 1;
-                if (t.inutile_en_bas(y)) continue;
-                for (int p = 0; p < 4; ++p) {
-                    const int u = t.sommet(p);
-                    if (u >= 0 && (p == q || f == k.source) && descend_alterne(u, y))
-                        suivre({Genre::sur_attente, Depuis::fondation, s8(f), s8(p)});
-                }
-            }
+            suites_retour(t, k.source, 1, static_cast<std::uint32_t>(k.cible), premieres, v);
+        }
+    }
+    // The moves after `n` cards of suit s came back, the last onto pile `sur >> 2(n - 1) & 3`.
+    void suites_retour(const Tableau& t, int s, int n, std::uint32_t sur, const Premieres& premieres,
+                       std::vector<Coup>& v) const
+    {
+        const auto s8 = [](int x) { return static_cast<std::int8_t>(x); };
+        const int q = static_cast<int>(sur >> (2 * (n - 1)) & 3), c = t.sommet(q);
+        auto suivre = [&](Coup m) {
+            m.retour = s8(s);
+            m.retours = s8(n);
+            m.retours_sur = sur;
+            v.push_back(m);
+        };
+        // In the order of the generator's moves: the reserve card, a top or a whole pile, a card of
+        // the first stock, another foundation's top, onto c; then the card under c.
+        const int x = g.carte_reserve(t);
+        if (x >= 0 && descend_alterne(c, x)) suivre({Genre::sur_attente, Depuis::reserve, -1, s8(q)});
+        for (int p = 0; p < 4; ++p) {
+            if (p == q || !t.nombre[p]) continue;
+            if (descend_alterne(c, t.sommet(p)))
+                suivre({Genre::sur_attente, Depuis::attente, s8(p), s8(q)});
+            else if (t.nombre[p] > 1 && descend_alterne(c, t.cartes[p][0]))
+                suivre({Genre::sur_attente, Depuis::pile_entiere, s8(p), s8(q)});
+        }
+        for (const auto& [y, m] : premieres)
+            if (descend_alterne(c, y)) suivre(Generateur::avec(m, Genre::sur_attente, q));
+        for (int f = 0; f < 4; ++f) {
+            if (f == s || !t.hauteur[f]) continue;
+            const int y = 13 * f + t.hauteur[f] - 1;
+            if (!t.inutile_en_bas(y) && descend_alterne(c, y)) suivre({Genre::sur_attente, Depuis::fondation, s8(f), s8(q)});
+        }
+        if (!t.hauteur[s] || n == 13) return;
+        const int y = 13 * s + t.hauteur[s] - 1;
+        if (t.inutile_en_bas(y)) return;
+        for (int p = 0; p < 4; ++p) {
+            const int u = t.sommet(p);
+            if (u < 0 || !descend_alterne(u, y)) continue;
+            Tableau u_t = t;
+            --u_t.hauteur[s];
+            u_t.poser(p, y);
+            suites_retour(u_t, s, n + 1, sur | static_cast<std::uint32_t>(p) << (2 * n), premieres, v);
         }
     }
     mutable std::vector<Coup> tampon_{};
@@ -246,11 +259,15 @@ struct Champ {
             e.reste &= ~(1ull << i);
             --e.talon;
         }
-        if (c.retour >= 0) g.jouer(e.t, retour(c), -1);
+        for (int k = 0; k < c.retours; ++k) g.jouer(e.t, retour(c, k), -1);
         g.jouer(e.t, c, premiere);
         return e;
     }
-    static Coup retour(const Coup& c) { return {Genre::sur_attente, Depuis::fondation, c.retour, c.retour_sur}; }
+    // The k-th card brought back before move c.
+    static Coup retour(const Coup& c, int k)
+    {
+        return {Genre::sur_attente, Depuis::fondation, c.retour, static_cast<std::int8_t>(c.retours_sur >> (2 * k) & 3)};
+    }
 
     int points(const Etat& e) const { return e.t.points(); }
     bool gagne(const Etat& e) const { return points(e) == 52; }
@@ -275,9 +292,9 @@ struct Champ {
             // A foundation's top brought back first: the game's look for a move after a redeal
             // then sees the waste card about to go onto it.
             Etat avant = e;
-            if (c.retour >= 0) {
-                presses(g, avant.t, retour(c), -1, places, s);
-                g.jouer(avant.t, retour(c), -1);
+            for (int k = 0; k < c.retours; ++k) {
+                presses(g, avant.t, retour(c, k), -1, places, s);
+                g.jouer(avant.t, retour(c, k), -1);
             }
             if (c.depuis == Depuis::talon) {
                 const int n = restants(e);

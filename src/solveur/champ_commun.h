@@ -93,9 +93,11 @@ struct Coup {
     std::int8_t cible = -1;
     std::int8_t tours = 0;
     bool redistribuer = false;
-    // Champ: the top of this suit's foundation comes back onto waiting pile `retour_sur` first.
+    // Champ: the top of suit `retour`'s foundation comes back first, then the card under it, and
+    // so on, `retours` cards in all, the k-th onto waiting pile `retours_sur >> 2k & 3`.
     std::int8_t retour = -1;
-    std::int8_t retour_sur = -1;
+    std::int8_t retours = 0;
+    std::uint32_t retours_sur = 0;
 };
 
 // A card of the first stock that may be played, and the move that takes it (its `depuis`, Champ's
@@ -134,6 +136,9 @@ struct Generateur {
     // foundation's top coming back. No move there is as good as another: every empty pile is a move
     // of its own, every foundation's top may come back, and nothing goes up at once.
     bool fin_surveillee = false;
+    // Champ: a foundation's top comes back only with the moves that follow it (see its solver), so
+    // a waiting pile's top that leaves cards under it goes up alone whenever it can.
+    bool monte_toujours = false;
     int carte_reserve(const Tableau& t) const { return t.reserve < taille_reserve ? jeu[4 + t.reserve] : -1; }
     bool reserve_finie(const Tableau& t) const { return t.reserve >= taille_reserve; }
 
@@ -154,7 +159,7 @@ struct Generateur {
     }
     bool monte_sans_perte(const Tableau& t, int c, const Premieres& premieres) const
     {
-        return t.prend(c) && (rang_carte(c) == 0 || t.inutile_en_bas(c - 1)) && !recevrait(t, c, premieres);
+        return t.prend(c) && (monte_toujours || ((rang_carte(c) == 0 || t.inutile_en_bas(c - 1)) && !recevrait(t, c, premieres)));
     }
 
     static Coup avec(Coup k, Genre g, int cible)
