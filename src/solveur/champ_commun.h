@@ -125,7 +125,9 @@ struct Premieres {
 //   under it on its foundation will never be wanted back (its own `inutile_en_bas`). A
 //   foundation's top can come back onto the card it left, which still lies there: whatever the
 //   card could do below, it can do once brought back, and brought back for a card to go onto it,
-//   it is not sent up again since that card is there to go onto it.
+//   it is not sent up again since that card is there to go onto it. With `monte_toujours` (Champ,
+//   where a card comes back only together with what follows it) such a top goes up whenever it
+//   can.
 // A card of the first stock never goes up at once: in Champ, leaving the waste changes how the next
 // rounds of three fall.
 struct Generateur {
@@ -136,8 +138,6 @@ struct Generateur {
     // foundation's top coming back. No move there is as good as another: every empty pile is a move
     // of its own, every foundation's top may come back, and nothing goes up at once.
     bool fin_surveillee = false;
-    // Champ: a foundation's top comes back only with the moves that follow it (see its solver), so
-    // a waiting pile's top that leaves cards under it goes up alone whenever it can.
     bool monte_toujours = false;
     int carte_reserve(const Tableau& t) const { return t.reserve < taille_reserve ? jeu[4 + t.reserve] : -1; }
     bool reserve_finie(const Tableau& t) const { return t.reserve >= taille_reserve; }
