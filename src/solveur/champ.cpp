@@ -315,10 +315,11 @@ struct Champ {
 }  // namespace
 
 // A first step of the walk in the order above, then short walks in stirred orders taking turns with
-// further steps of it, 1.2 times as long as each.
+// further steps of it, 1.2 times as long as each; past 400 000 positions, when the stirred walks
+// have won what they win here, steps of it four times as long.
 Resultat resoudre_champ(const Jeu52& jeu, const Budget& budget)
 {
-    return chercher_en_relances(Champ{jeu}, budget, Relances{0.05, 150, 0.45});
+    return chercher_en_relances(Champ{jeu}, budget, Relances{0.05, 150, 0.45, 400'000, 0.2});
 }
 
 // The table of a Champ in play (champ_commun.h's `tableau_de`); the stock cards neither on a
@@ -333,5 +334,5 @@ std::function<Resultat()> recherche_champ_depuis(const VueTable& v, const Budget
     for (int i = 0; i < taille_pioche; ++i)
         if (!sur_table[v.jeu[debut_pioche + i]]) e.reste |= 1ull << i;
     e.talon = static_cast<std::int8_t>(v.nb_retournees);
-    return recherche_depuis<Champ>(v.jeu, e, b, Relances{0.05, 150, 0.45});
+    return recherche_depuis<Champ>(v.jeu, e, b, Relances{0.05, 150, 0.45, 400'000, 0.2});
 }
