@@ -66,11 +66,71 @@ struct Calcul {
     std::array<int, 48> pioche{};   // the stock in turning order
     mutable std::uint64_t ordre = 0;   // 0: the order below; else a shuffle of it
 
+    std::array<std::array<std::int8_t, 13>, 49> restants{};   // of each rank, in the stock from each place on
+    std::array<std::array<std::int8_t, 13>, 49> prochain{};   // the first place of each rank in the stock from each place on (48: none)
+
     explicit Calcul(const Jeu52& j) : jeu(j)
     {
         int n = 0;
         for (int c : jeu)
             if (std::find(std::begin(departs), std::end(departs), c) == std::end(departs)) pioche[n++] = c;
+        prochain[48].fill(48);
+        for (int p = 47; p >= 0; --p) {
+            restants[p] = restants[p + 1];
+            ++restants[p][rang_carte(pioche[p])];
+            prochain[p] = prochain[p + 1];
+            prochain[p][rang_carte(pioche[p])] = static_cast<std::int8_t>(p);
+        }
+    }
+
+    // True when some cards can never go up, whatever is played: a set of them none of which can
+    // be the first of the set to go. That first one would go onto a foundation whose earlier
+    // wants were all met by cards out of the set, so none of a rank whose every card left lies in
+    // the set; and, from a pile, once every card over it had gone, none of the set. The largest
+    // such set is what is left of every card once the cards that can go by that are taken out,
+    // again and again: a rank is reached when some foundation wants it with only ranks taken out
+    // before it, and then its stock cards are taken out, and a pile's top of it, and the pile's
+    // next ones down while they are reached.
+    bool impasse(const Etat& e) const
+    {
+        if (e.n[0] + e.n[1] + e.n[2] + e.n[3] == 0) return false;
+        const int p = e.pioche - (e.attente ? 1 : 0);
+        std::array<bool, 13> atteint{}, sorti{};   // a rank reached; one of its cards taken out
+        std::array<int, 4> h{}, pas{};             // the piles' cards left; each foundation's wants met
+        std::array<int, 13> file{};
+        int n = 0;
+        auto voulu = [&](int f) { return (f + (e.fondations[f] + 1 + pas[f]) * (f + 1)) % 13; };
+        auto atteindre = [&](int r) {
+            if (!atteint[r]) {
+                atteint[r] = true;
+                file[n++] = r;
+            }
+        };
+        for (int f = 0; f < 4; ++f)
+            if (e.fondations[f] < 12) atteindre(voulu(f));
+        for (int k = 0; k < 4; ++k) h[k] = e.n[k];
+        for (int i = 0; i < n; ++i) {
+            // Rank file[i] reached: out go its cards within reach, and what they uncover.
+            bool nouveau = false;
+            auto sortir = [&](int r) {
+                nouveau = nouveau || !sorti[r];
+                sorti[r] = true;
+            };
+            if (restants[p][file[i]] > 0) sortir(file[i]);
+            for (int k = 0; k < 4; ++k)
+                while (h[k] > 0 && atteint[rang_carte(e.tas[k][h[k] - 1])]) sortir(rang_carte(e.tas[k][--h[k]]));
+            // Each foundation goes on past the ranks taken out.
+            if (nouveau)
+                for (int f = 0; f < 4; ++f)
+                    while (e.fondations[f] + pas[f] < 12 && sorti[voulu(f)]) {
+                        ++pas[f];
+                        if (e.fondations[f] + pas[f] < 12) atteindre(voulu(f));
+                    }
+        }
+        if (h[0] + h[1] + h[2] + h[3] > 0) return true;
+        for (int r = 0; r < 13; ++r)
+            if (restants[p][r] > 0 && !sorti[r]) return true;
+        return false;
     }
 
     Etat depart() const { return {}; }
@@ -88,11 +148,38 @@ struct Calcul {
         for (int f = 0; f < 4; ++f) u = std::min(u, static_cast<int>(delais[f][e.fondations[f]][r]));
         return u;
     }
+    // When each rank is wanted, roughly, in cards turned from now: each foundation takes its next
+    // wants one a turn at most, each no sooner than a card of its rank is to be had (on a pile's
+    // top now, three turns a card over it further down, or when the stock turns it).
+    std::array<int, 13> besoins(const Etat& e) const
+    {
+        std::array<int, 13> dispo{};
+        for (int r = 0; r < 13; ++r) dispo[r] = prochain[e.pioche][r] < 48 ? prochain[e.pioche][r] - e.pioche + 1 : 100;
+        for (int k = 0; k < 4; ++k)
+            for (int i = 0; i < e.n[k]; ++i) {
+                const int r = rang_carte(e.tas[k][i]);
+                dispo[r] = std::min(dispo[r], 3 * (e.n[k] - 1 - i));
+            }
+        std::array<int, 13> besoin;
+        besoin.fill(1000);
+        for (int f = 0; f < 4; ++f) {
+            int t = 0;
+            for (int j = e.fondations[f] + 1; j <= 12; ++j) {
+                const int r = (f + j * (f + 1)) % 13;
+                t = std::max(t, dispo[r]) + 1;
+                besoin[r] = std::min(besoin[r], t);
+            }
+        }
+        return besoin;
+    }
     int retournee(const Etat& e) const { return pioche[e.pioche - 1]; }
     static int sommet(const Etat& e, int k) { return e.tas[k][e.n[k] - 1]; }
 
+    bool coupe = true;   // positions with cards that can never go up are given up
+
     void coups(const Etat& e, std::vector<Coup>& v) const
     {
+        if (coupe && impasse(e)) return;
         const std::size_t debut = v.size();
         auto i8 = [](int x) { return static_cast<std::int8_t>(x); };
         for (int f = 0; f < 4; ++f) {
@@ -240,20 +327,28 @@ struct Faisceau {
         Noeud noeud;
     };
 
-    const Calcul& jeu;
+    Calcul jeu;   // without the cut: only the positions kept are looked at for it
     std::uint64_t etats = 0;
-    int poids_points = 4;   // a point against one card lying over a card wanted before it
+    std::array<int, 2> poids{4, 2};   // a point against so many cards under a card wanted later, by turns
+    int poids_points = 4, poids_enfouies = 1;
 
+    explicit Faisceau(const Calcul& c) : jeu(c) { jeu.coupe = false; }
+
+    // Its points, less a weight for each pile card lying under one wanted later.
     int note(const Etat& e) const
     {
-        std::array<int, 13> besoin{};
-        for (int r = 0; r < 13; ++r) besoin[r] = Calcul::urgence(e, r);
-        int bloquees = 0;   // pairs of cards of a pile, the upper one wanted later than the lower one
-        for (int k = 0; k < 4; ++k)
-            for (int i = 1; i < e.n[k]; ++i)
-                for (int j = 0; j < i; ++j) bloquees += besoin[rang_carte(e.tas[k][i])] > besoin[rang_carte(e.tas[k][j])];
+        const std::array<int, 13> besoin = jeu.besoins(e);
+        int enfouies = 0;
+        for (int k = 0; k < 4; ++k) {
+            int plus_tard = -1;   // the latest wanted of the cards over this one
+            for (int i = e.n[k] - 1; i >= 0; --i) {
+                const int b = besoin[rang_carte(e.tas[k][i])];
+                enfouies += plus_tard > b;
+                plus_tard = std::max(plus_tard, b);
+            }
+        }
         const int points = e.fondations[0] + e.fondations[1] + e.fondations[2] + e.fondations[3];
-        return poids_points * points - bloquees;
+        return poids_points * points - poids_enfouies * enfouies;
     }
 
     // Every position the next card turned can leave, once placed, with the moves up around it, each
@@ -278,7 +373,7 @@ struct Faisceau {
                 if (++etats >= etats_max) return false;
                 std::vector<Coup> coups = file[i].coups;
                 coups.push_back(c);
-                if (!e.attente) candidats.push_back({note(e), {e, parent, coups}});
+                if (!e.attente && !jeu.impasse(e)) candidats.push_back({note(e), {e, parent, coups}});
                 file.push_back({e, std::move(coups)});
             }
         }
@@ -322,6 +417,27 @@ struct Faisceau {
         for (int i = meilleur_noeud; i > 0; i = noeuds[i].parent) l.insert(l.begin(), noeuds[i].coups.begin(), noeuds[i].coups.end());
         return l;
     }
+
+    // The beam wider at each try, each width with either weighing, until a win or `part`
+    // positions; the best line met.
+    std::vector<Coup> essais(std::uint64_t part, double secondes, int& meilleur)
+    {
+        const auto debut = std::chrono::steady_clock::now();
+        auto ecoule = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count(); };
+        std::vector<Coup> meilleure;
+        meilleur = 0;
+        for (int essai = 0; etats < part && meilleur < 52 && essai < 2 * 17 && ecoule() < secondes; ++essai) {
+            const int largeur = 250 << (essai / 2);
+            poids_points = poids[essai % 2];
+            int points = 0;
+            std::vector<Coup> ligne = chercher(largeur, part, secondes - ecoule(), points);
+            if (points > meilleur) {
+                meilleur = points;
+                meilleure = std::move(ligne);
+            }
+        }
+        return meilleure;
+    }
 };
 
 }  // namespace
@@ -341,18 +457,7 @@ Resultat resoudre_calcul(const Jeu52& jeu, const Budget& budget)
     auto ecoule = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count(); };
     Faisceau f{calcul};
     int meilleur = 0;
-    std::vector<Calcul::Coup> meilleure;
-    const std::uint64_t part = std::min<std::uint64_t>(250'000, budget.etats);
-    for (int essai = 0; f.etats < part && meilleur < 52 && essai < 2 * 17 && ecoule() < budget.secondes; ++essai) {
-        const int largeur = 250 << (essai / 2);
-        f.poids_points = essai % 2 ? 2 : 4;
-        int points = 0;
-        std::vector<Calcul::Coup> ligne = f.chercher(largeur, part, budget.secondes - ecoule(), points);
-        if (points > meilleur) {
-            meilleur = points;
-            meilleure = std::move(ligne);
-        }
-    }
+    std::vector<Calcul::Coup> meilleure = f.essais(std::min<std::uint64_t>(250'000, budget.etats), budget.secondes, meilleur);
     Resultat r;
     if (meilleur < 52 && f.etats < budget.etats) {
         Budget reste = budget;
