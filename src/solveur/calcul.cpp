@@ -43,6 +43,17 @@ constexpr Delais table_delais()
 }
 constexpr Delais delais = table_delais();
 
+// The rank of foundation f's card m (0: its first), m up to 13 (13 stands for none, as the
+// foundation is full at 12).
+constexpr std::array<std::array<std::int8_t, 14>, 4> table_voulus()
+{
+    std::array<std::array<std::int8_t, 14>, 4> v{};
+    for (int f = 0; f < 4; ++f)
+        for (int m = 0; m < 14; ++m) v[f][m] = static_cast<std::int8_t>(m < 13 ? (f + m * (f + 1)) % 13 : -1);
+    return v;
+}
+constexpr auto voulus = table_voulus();
+
 struct Calcul {
     struct Etat {
         std::array<std::array<std::int8_t, places_tas>, 4> tas{};   // bottom first
@@ -99,7 +110,7 @@ struct Calcul {
         std::array<int, 4> h{}, pas{};             // the piles' cards left; each foundation's wants met
         std::array<int, 13> file{};
         int n = 0;
-        auto voulu = [&](int f) { return (f + (e.fondations[f] + 1 + pas[f]) * (f + 1)) % 13; };
+        auto voulu = [&](int f) { return static_cast<int>(voulus[f][e.fondations[f] + 1 + pas[f]]); };
         auto atteindre = [&](int r) {
             if (!atteint[r]) {
                 atteint[r] = true;
@@ -138,8 +149,7 @@ struct Calcul {
     // The rank foundation f takes next (-1 once it holds its thirteen cards).
     static int attendu(const Etat& e, int f)
     {
-        if (e.fondations[f] == 12) return -1;
-        return (f + (e.fondations[f] + 1) * (f + 1)) % 13;
+        return voulus[f][e.fondations[f] + 1];
     }
     // How soon rank r is wanted: the fewest cards a foundation takes before it wants it.
     static int urgence(const Etat& e, int r)
@@ -165,7 +175,7 @@ struct Calcul {
         for (int f = 0; f < 4; ++f) {
             int t = 0;
             for (int j = e.fondations[f] + 1; j <= 12; ++j) {
-                const int r = (f + j * (f + 1)) % 13;
+                const int r = voulus[f][j];
                 t = std::max(t, dispo[r]) + 1;
                 besoin[r] = std::min(besoin[r], t);
             }
@@ -196,7 +206,8 @@ struct Calcul {
         // The turned card onto a pile: first where it will leave before the card it covers, the
         // closest in time first; an empty pile (one is as good as another) next; the others last.
         const int r = rang_carte(retournee(e));
-        const int u = urgence(e, r);
+        const std::array<int, 13> b = besoins(e);
+        const int u = b[r];
         std::array<std::pair<int, int>, 4> choix{};
         int m = 0;
         bool vide_vue = false;
@@ -206,10 +217,10 @@ struct Calcul {
             if (e.n[k] == 0) {
                 if (vide_vue) continue;
                 vide_vue = true;
-                rang_choix = 20;
+                rang_choix = 5000;
             } else {
-                const int sous = urgence(e, rang_carte(sommet(e, k)));
-                rang_choix = sous >= u ? sous - u : 40 + u - sous;
+                const int sous = b[rang_carte(sommet(e, k))];
+                rang_choix = sous >= u ? sous - u : 10000 + u - sous;
             }
             choix[m++] = {rang_choix, k};
         }
@@ -322,12 +333,20 @@ struct Faisceau {
         int parent;
         std::vector<Coup> coups;   // from the parent's position
     };
+    // A position met in a level: the beam's node it comes from, the step before it (-1: none, the
+    // node's position turned), the move that led to it.
+    struct Pas {
+        Etat etat;
+        int noeud, avant;
+        Coup coup;
+    };
     struct Candidat {
         int note;
-        Noeud noeud;
+        std::uint32_t tirage;   // between equal notes: a draw from the position's key (not the order met)
+        int pas;
     };
 
-    Calcul jeu;   // without the cut: only the positions kept are looked at for it
+    Calcul jeu;   // without the cut: only the positions it keeps are looked at for it
     std::uint64_t etats = 0;
     std::array<int, 2> poids{4, 2};   // a point against so many cards under a card wanted later, by turns
     int poids_points = 4, poids_enfouies = 1;
@@ -352,29 +371,25 @@ struct Faisceau {
     }
 
     // Every position the next card turned can leave, once placed, with the moves up around it, each
-    // by its shortest way; false when the budget ran out.
-    bool suivants(const std::vector<Noeud>& noeuds, int parent, std::vector<Candidat>& candidats, Vus& vus,
-                  std::uint64_t etats_max)
+    // by its shortest way, into `pas`; false when the budget ran out.
+    bool suivants(const std::vector<Noeud>& noeuds, int parent, std::vector<Pas>& pas, std::vector<Candidat>& candidats,
+                  Vus& vus, std::uint64_t etats_max)
     {
-        struct Pas {
-            Etat etat;
-            std::vector<Coup> coups;
-        };
         const Coup tourner{Calcul::Genre::tourner};
-        std::vector<Pas> file{{jeu.jouer(noeuds[parent].etat, tourner), {tourner}}};
+        const std::size_t premier = pas.size();
+        pas.push_back({jeu.jouer(noeuds[parent].etat, tourner), parent, -1, tourner});
         std::vector<Coup> v;
-        for (std::size_t i = 0; i < file.size(); ++i) {
+        for (std::size_t i = premier; i < pas.size(); ++i) {
             v.clear();
-            jeu.coups(file[i].etat, v);
+            jeu.coups(pas[i].etat, v);
             for (const Coup& c : v) {
                 if (c.genre == Calcul::Genre::tourner) continue;
-                Etat e = jeu.jouer(file[i].etat, c);
-                if (!vus.inserer(jeu.cle(e))) continue;
+                Etat e = jeu.jouer(pas[i].etat, c);
+                const Cle cle = jeu.cle(e);
+                if (!vus.inserer(cle)) continue;
                 if (++etats >= etats_max) return false;
-                std::vector<Coup> coups = file[i].coups;
-                coups.push_back(c);
-                if (!e.attente && !jeu.impasse(e)) candidats.push_back({note(e), {e, parent, coups}});
-                file.push_back({e, std::move(coups)});
+                if (!e.attente) candidats.push_back({note(e), static_cast<std::uint32_t>(cle.b), static_cast<int>(pas.size())});
+                pas.push_back({e, parent, static_cast<int>(i), c});
             }
         }
         return true;
@@ -386,30 +401,46 @@ struct Faisceau {
         const auto debut = std::chrono::steady_clock::now();
         std::vector<Noeud> noeuds{{jeu.depart(), -1, {}}};
         std::vector<int> niveau{0};
+        std::vector<Pas> pas;
+        std::vector<Candidat> candidats;
         int meilleur_noeud = 0;
         meilleur = jeu.points(jeu.depart());
         for (int tour = 0; tour < 48 && !niveau.empty() && meilleur < 52; ++tour) {
-            std::vector<Candidat> candidats;
+            pas.clear();
+            candidats.clear();
             Vus vus;
             bool epuise = false;
             for (int i : niveau) {
-                epuise = !suivants(noeuds, i, candidats, vus, etats_max) ||
+                epuise = !suivants(noeuds, i, pas, candidats, vus, etats_max) ||
                          std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count() > secondes;
                 if (epuise) break;
             }
             if (epuise) break;
-            const std::size_t garder = std::min(candidats.size(), static_cast<std::size_t>(largeur));
-            std::partial_sort(candidats.begin(), candidats.begin() + static_cast<std::ptrdiff_t>(garder), candidats.end(),
-                              [](const Candidat& x, const Candidat& y) { return x.note > y.note; });
+            // The best first, by note then by draw, less those with cards that can never
+            // go up: sorted by pieces, as few are looked at beyond the width.
+            std::vector<std::array<std::int64_t, 3>> rangs(candidats.size());
+            for (std::size_t i = 0; i < candidats.size(); ++i)
+                rangs[i] = {-candidats[i].note, candidats[i].tirage, candidats[i].pas};
             niveau.clear();
-            for (std::size_t i = 0; i < garder; ++i) {
-                noeuds.push_back(std::move(candidats[i].noeud));
-                const int n = static_cast<int>(noeuds.size()) - 1;
-                niveau.push_back(n);
-                const int p = jeu.points(noeuds[n].etat);
+            const std::size_t garder = static_cast<std::size_t>(largeur);
+            for (std::size_t i = 0, trie = 0; i < rangs.size() && niveau.size() < garder; ++i) {
+                if (i == trie) {
+                    trie = std::min(rangs.size(), i + garder - niveau.size() + 16);
+                    std::partial_sort(rangs.begin() + static_cast<std::ptrdiff_t>(i), rangs.begin() + static_cast<std::ptrdiff_t>(trie),
+                                      rangs.end());
+                }
+                const Pas& dernier = pas[static_cast<std::size_t>(rangs[i][2])];
+                if (jeu.impasse(dernier.etat)) continue;
+                Noeud n{dernier.etat, dernier.noeud, {}};
+                for (int j = static_cast<int>(rangs[i][2]); j >= 0; j = pas[static_cast<std::size_t>(j)].avant)
+                    n.coups.push_back(pas[static_cast<std::size_t>(j)].coup);
+                std::reverse(n.coups.begin(), n.coups.end());
+                noeuds.push_back(std::move(n));
+                niveau.push_back(static_cast<int>(noeuds.size()) - 1);
+                const int p = jeu.points(noeuds.back().etat);
                 if (p > meilleur) {
                     meilleur = p;
-                    meilleur_noeud = n;
+                    meilleur_noeud = static_cast<int>(noeuds.size()) - 1;
                 }
             }
         }
@@ -440,24 +471,15 @@ struct Faisceau {
     }
 };
 
-}  // namespace
-
-Resultat resoudre_calcul(const Jeu52& jeu, const Budget& budget)
+// The beam on its first `part` positions, then the walks.
+Resultat faisceau_puis_marches(const Jeu52& jeu, const Budget& budget, std::uint64_t part)
 {
-    // The beam first, on its first 250 000 positions (a quarter of the default budget), each
-    // width tried twice: points weighed four times a card lying over one wanted before it, then
-    // only twice (a line that keeps its piles in order at the cost of a few points now wins many
-    // deals the first weighing misses, and the other way round); then, with the rest, short walks
-    // each in an order of its own (the order of `coups` with one move in four swapped with the
-    // next: near the good player's order, which a full shuffle loses), their sizes following
-    // Luby's sequence. The beam's share is counted in positions, as the walks' are: a larger
-    // budget only goes further.
     const Calcul calcul{jeu};
     const auto debut = std::chrono::steady_clock::now();
     auto ecoule = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count(); };
     Faisceau f{calcul};
     int meilleur = 0;
-    std::vector<Calcul::Coup> meilleure = f.essais(std::min<std::uint64_t>(250'000, budget.etats), budget.secondes, meilleur);
+    std::vector<Calcul::Coup> meilleure = f.essais(std::min(part, budget.etats), budget.secondes, meilleur);
     Resultat r;
     if (meilleur < 52 && f.etats < budget.etats) {
         Budget reste = budget;
@@ -473,6 +495,21 @@ Resultat resoudre_calcul(const Jeu52& jeu, const Budget& budget)
         r.gain = calcul.script(meilleure);
     }
     return r;
+}
+
+}  // namespace
+
+Resultat resoudre_calcul(const Jeu52& jeu, const Budget& budget)
+{
+    // The beam first, on its first 250 000 positions (a quarter of the default budget), each
+    // width tried twice: points weighed four times a card lying over one wanted before it, then
+    // only twice (a line that keeps its piles in order at the cost of a few points now wins many
+    // deals the first weighing misses, and the other way round); then, with the rest, short walks
+    // each in an order of its own (the order of `coups` with one move in four swapped with the
+    // next: near the good player's order, which a full shuffle loses), their sizes following
+    // Luby's sequence. The beam's share is counted in positions, as the walks' are: a larger
+    // budget only goes further.
+    return faisceau_puis_marches(jeu, budget, 250'000);
 }
 
 // The table of a Calcul in play: a foundation's count follows from the rank of its top
