@@ -186,6 +186,7 @@ struct Calcul {
     static int sommet(const Etat& e, int k) { return e.tas[k][e.n[k] - 1]; }
 
     bool coupe = true;   // positions with cards that can never go up are given up
+    bool ordonner = true;   // the moves in the order above (a search that tries them all needs none)
 
     void coups(const Etat& e, std::vector<Coup>& v) const
     {
@@ -206,7 +207,7 @@ struct Calcul {
         // The turned card onto a pile: first where it will leave before the card it covers, the
         // closest in time first; an empty pile (one is as good as another) next; the others last.
         const int r = rang_carte(retournee(e));
-        const std::array<int, 13> b = besoins(e);
+        const std::array<int, 13> b = ordonner ? besoins(e) : std::array<int, 13>{};
         const int u = b[r];
         std::array<std::pair<int, int>, 4> choix{};
         int m = 0;
@@ -348,26 +349,41 @@ struct Faisceau {
 
     Calcul jeu;   // without the cut: only the positions it keeps are looked at for it
     std::uint64_t etats = 0;
-    std::array<int, 2> poids{4, 2};   // a point against so many cards under a card wanted later, by turns
-    int poids_points = 4, poids_enfouies = 1;
+    bool paires = false;   // which note (below)
 
-    explicit Faisceau(const Calcul& c) : jeu(c) { jeu.coupe = false; }
+    explicit Faisceau(const Calcul& c) : jeu(c)
+    {
+        jeu.coupe = false;
+        jeu.ordonner = false;
+    }
 
-    // Its points, less a weight for each pile card lying under one wanted later.
+    // Its points, four times, less the cards badly placed in its piles, counted one of two ways:
+    // each card under one wanted later, in turns to come (`besoins`); or, `paires`, each pair of
+    // cards of a pile the upper one wanted later than the lower one, in cards a foundation takes
+    // first (`urgence`). Each wins deals the other misses.
     int note(const Etat& e) const
     {
-        const std::array<int, 13> besoin = jeu.besoins(e);
-        int enfouies = 0;
-        for (int k = 0; k < 4; ++k) {
-            int plus_tard = -1;   // the latest wanted of the cards over this one
-            for (int i = e.n[k] - 1; i >= 0; --i) {
-                const int b = besoin[rang_carte(e.tas[k][i])];
-                enfouies += plus_tard > b;
-                plus_tard = std::max(plus_tard, b);
+        int mal_placees = 0;
+        if (paires) {
+            std::array<int, 13> besoin{};
+            for (int r = 0; r < 13; ++r) besoin[r] = Calcul::urgence(e, r);
+            for (int k = 0; k < 4; ++k)
+                for (int i = 1; i < e.n[k]; ++i)
+                    for (int j = 0; j < i; ++j)
+                        mal_placees += besoin[rang_carte(e.tas[k][i])] > besoin[rang_carte(e.tas[k][j])];
+        } else {
+            const std::array<int, 13> besoin = jeu.besoins(e);
+            for (int k = 0; k < 4; ++k) {
+                int plus_tard = -1;   // the latest wanted of the cards over this one
+                for (int i = e.n[k] - 1; i >= 0; --i) {
+                    const int b = besoin[rang_carte(e.tas[k][i])];
+                    mal_placees += plus_tard > b;
+                    plus_tard = std::max(plus_tard, b);
+                }
             }
         }
         const int points = e.fondations[0] + e.fondations[1] + e.fondations[2] + e.fondations[3];
-        return poids_points * points - poids_enfouies * enfouies;
+        return 4 * points - mal_placees;
     }
 
     // Every position the next card turned can leave, once placed, with the moves up around it, each
@@ -449,8 +465,8 @@ struct Faisceau {
         return l;
     }
 
-    // The beam wider at each try, each width with either weighing, until a win or `part`
-    // positions; the best line met.
+    // The beam wider at each try, each width with either note, until a win or `part` positions;
+    // the best line met.
     std::vector<Coup> essais(std::uint64_t part, double secondes, int& meilleur)
     {
         const auto debut = std::chrono::steady_clock::now();
@@ -459,7 +475,7 @@ struct Faisceau {
         meilleur = 0;
         for (int essai = 0; etats < part && meilleur < 52 && essai < 2 * 17 && ecoule() < secondes; ++essai) {
             const int largeur = 250 << (essai / 2);
-            poids_points = poids[essai % 2];
+            paires = essai % 2 == 1;
             int points = 0;
             std::vector<Coup> ligne = chercher(largeur, part, secondes - ecoule(), points);
             if (points > meilleur) {
@@ -501,15 +517,13 @@ Resultat faisceau_puis_marches(const Jeu52& jeu, const Budget& budget, std::uint
 
 Resultat resoudre_calcul(const Jeu52& jeu, const Budget& budget)
 {
-    // The beam first, on its first 250 000 positions (a quarter of the default budget), each
-    // width tried twice: points weighed four times a card lying over one wanted before it, then
-    // only twice (a line that keeps its piles in order at the cost of a few points now wins many
-    // deals the first weighing misses, and the other way round); then, with the rest, short walks
-    // each in an order of its own (the order of `coups` with one move in four swapped with the
-    // next: near the good player's order, which a full shuffle loses), their sizes following
-    // Luby's sequence. The beam's share is counted in positions, as the walks' are: a larger
-    // budget only goes further.
-    return faisceau_puis_marches(jeu, budget, 250'000);
+    // The beam first, on its first 2 000 000 positions (half the default budget), each width
+    // tried with either note (a line that keeps its piles in order by one count wins many deals
+    // the other misses, and the other way round); then, with the rest, short walks each in an
+    // order of its own (the order of `coups` with one move in four swapped with the next: near the
+    // good player's order, which a full shuffle loses), their sizes following Luby's sequence. The
+    // beam's share is counted in positions, as the walks' are: a larger budget only goes further.
+    return faisceau_puis_marches(jeu, budget, 2'000'000);
 }
 
 // The table of a Calcul in play: a foundation's count follows from the rank of its top
