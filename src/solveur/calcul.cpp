@@ -349,7 +349,8 @@ struct Faisceau {
 
     Calcul jeu;   // without the cut: only the positions it keeps are looked at for it
     std::uint64_t etats = 0;
-    bool paires = false;   // which note (below)
+    bool paires = false;      // which count of the cards badly placed (below)
+    int poids_points = 4;     // a point against so many of them
 
     explicit Faisceau(const Calcul& c) : jeu(c)
     {
@@ -357,7 +358,7 @@ struct Faisceau {
         jeu.ordonner = false;
     }
 
-    // Its points, four times, less the cards badly placed in its piles, counted one of two ways:
+    // Its points, so many times, less the cards badly placed in its piles, counted one of two ways:
     // each card under one wanted later, in turns to come (`besoins`); or, `paires`, each pair of
     // cards of a pile the upper one wanted later than the lower one, in cards a foundation takes
     // first (`urgence`). Each wins deals the other misses.
@@ -383,7 +384,7 @@ struct Faisceau {
             }
         }
         const int points = e.fondations[0] + e.fondations[1] + e.fondations[2] + e.fondations[3];
-        return 4 * points - mal_placees;
+        return poids_points * points - mal_placees;
     }
 
     // Every position the next card turned can leave, once placed, with the moves up around it, each
@@ -465,7 +466,7 @@ struct Faisceau {
         return l;
     }
 
-    // The beam wider at each try, each width with either note, until a win or `part` positions;
+    // The beam wider at each try, each width tried three ways, until a win or `part` positions;
     // the best line met.
     std::vector<Coup> essais(std::uint64_t part, double secondes, int& meilleur)
     {
@@ -473,9 +474,15 @@ struct Faisceau {
         auto ecoule = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count(); };
         std::vector<Coup> meilleure;
         meilleur = 0;
-        for (int essai = 0; etats < part && meilleur < 52 && essai < 2 * 17 && ecoule() < secondes; ++essai) {
-            const int largeur = 250 << (essai / 2);
-            paires = essai % 2 == 1;
+        // Each width's tries: by the first count, then by pairs with the points weighed four times,
+        // then only twice (a line that keeps its piles in order at the cost of a few points now wins
+        // many deals the others miss, and the other way round).
+        static constexpr std::pair<bool, int> plan[] = {{false, 4}, {true, 4}, {true, 2}};
+        constexpr int n = 3;
+        for (int essai = 0; etats < part && meilleur < 52 && essai < n * 17 && ecoule() < secondes; ++essai) {
+            const int largeur = 250 << (essai / n);
+            paires = plan[essai % n].first;
+            poids_points = plan[essai % n].second;
             int points = 0;
             std::vector<Coup> ligne = chercher(largeur, part, secondes - ecoule(), points);
             if (points > meilleur) {
@@ -518,8 +525,7 @@ Resultat faisceau_puis_marches(const Jeu52& jeu, const Budget& budget, std::uint
 Resultat resoudre_calcul(const Jeu52& jeu, const Budget& budget)
 {
     // The beam first, on its first 2 000 000 positions (half the default budget), each width
-    // tried with either note (a line that keeps its piles in order by one count wins many deals
-    // the other misses, and the other way round); then, with the rest, short walks each in an
+    // tried three ways (`Faisceau::essais`); then, with the rest, short walks each in an
     // order of its own (the order of `coups` with one move in four swapped with the next: near the
     // good player's order, which a full shuffle loses), their sizes following Luby's sequence. The
     // beam's share is counted in positions, as the walks' are: a larger budget only goes further.
