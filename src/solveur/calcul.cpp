@@ -343,13 +343,14 @@ struct Faisceau {
     };
     struct Candidat {
         int note;
-        std::uint32_t tirage;   // between equal notes: a draw from the position's key (not the order met)
+        std::uint32_t tirage;   // between equal notes: a draw from the position's key and the try (not the order met)
         int pas;
     };
 
     Calcul jeu;   // without the cut: only the positions it keeps are looked at for it
     std::uint64_t etats = 0;
     bool paires = false;      // which count of the cards badly placed (below)
+    std::uint64_t sel = 0;    // of the draws between equal notes, one for each try
     int poids_points = 4;     // a point against so many of them
 
     explicit Faisceau(const Calcul& c) : jeu(c)
@@ -405,7 +406,7 @@ struct Faisceau {
                 const Cle cle = jeu.cle(e);
                 if (!vus.inserer(cle)) continue;
                 if (++etats >= etats_max) return false;
-                if (!e.attente) candidats.push_back({note(e), static_cast<std::uint32_t>(cle.b), static_cast<int>(pas.size())});
+                if (!e.attente) candidats.push_back({note(e), static_cast<std::uint32_t>(melanger(cle.b + sel)), static_cast<int>(pas.size())});
                 pas.push_back({e, parent, static_cast<int>(i), c});
             }
         }
@@ -435,9 +436,13 @@ struct Faisceau {
             if (epuise) break;
             // The best first, by note then by draw, less those with cards that can never
             // go up: sorted by pieces, as few are looked at beyond the width.
-            std::vector<std::array<std::int64_t, 3>> rangs(candidats.size());
+            // One word each: the note (above -2048, below 2048) highest, then 20 bits of the draw,
+            // then the step.
+            std::vector<std::uint64_t> rangs(candidats.size());
             for (std::size_t i = 0; i < candidats.size(); ++i)
-                rangs[i] = {-candidats[i].note, candidats[i].tirage, candidats[i].pas};
+                rangs[i] = static_cast<std::uint64_t>(2047 - std::max(-2047, std::min(candidats[i].note, 2047))) << 52 |
+                           static_cast<std::uint64_t>(candidats[i].tirage & 0xfffff) << 32 |
+                           static_cast<std::uint32_t>(candidats[i].pas);
             niveau.clear();
             const std::size_t garder = static_cast<std::size_t>(largeur);
             for (std::size_t i = 0, trie = 0; i < rangs.size() && niveau.size() < garder; ++i) {
@@ -446,10 +451,11 @@ struct Faisceau {
                     std::partial_sort(rangs.begin() + static_cast<std::ptrdiff_t>(i), rangs.begin() + static_cast<std::ptrdiff_t>(trie),
                                       rangs.end());
                 }
-                const Pas& dernier = pas[static_cast<std::size_t>(rangs[i][2])];
+                const int j0 = static_cast<int>(rangs[i] & 0xffffffffu);
+                const Pas& dernier = pas[static_cast<std::size_t>(j0)];
                 if (jeu.impasse(dernier.etat)) continue;
                 Noeud n{dernier.etat, dernier.noeud, {}};
-                for (int j = static_cast<int>(rangs[i][2]); j >= 0; j = pas[static_cast<std::size_t>(j)].avant)
+                for (int j = j0; j >= 0; j = pas[static_cast<std::size_t>(j)].avant)
                     n.coups.push_back(pas[static_cast<std::size_t>(j)].coup);
                 std::reverse(n.coups.begin(), n.coups.end());
                 noeuds.push_back(std::move(n));
@@ -483,6 +489,7 @@ struct Faisceau {
             const int largeur = 250 << (essai / n);
             paires = plan[essai % n].first;
             poids_points = plan[essai % n].second;
+            sel = static_cast<std::uint64_t>(essai);
             int points = 0;
             std::vector<Coup> ligne = chercher(largeur, part, secondes - ecoule(), points);
             if (points > meilleur) {
