@@ -121,6 +121,24 @@ TEST(Position, UneDonnePerdueLeResteEtLeDepartEstLaDonne)
 
 namespace {
 
+// Quatre coins gives up a table where some cards can never go up again: all along the winning
+// lines of won deals, however near their ends, no table is ever said lost.
+TEST(Position, QuatreCoinsJamaisPerdueSurUneLigneGagnante)
+{
+    ListeGagnables liste;
+    ASSERT_TRUE(liste.lire(SOLVANE_BIN_DIR "/gagnables.txt"));
+    const std::vector<std::uint32_t>& numeros = liste.du_jeu(5);
+    ASSERT_GE(numeros.size(), 12u);
+    for (std::size_t i = 0; i < 12; ++i) {
+        const Resultat deal = resoudre(5, jeu_du_numero(numeros[i]), budget());
+        ASSERT_EQ(deal.issue, Issue::gagnee) << numeros[i];
+        for (int k = 1; k < 20; ++k) {
+            const Resultat r = depuis_la_table(5, deal, k / 20.0, nullptr, budget(20'000));
+            EXPECT_NE(r.issue, Issue::perdue) << numeros[i] << " at " << k / 20.0;
+        }
+    }
+}
+
 // Calcul with the stock starting 2 6 8 K three times, then 6 8 K, each four put on a waiting pile
 // of its own in that order: every two left, six and eight lies under a king. Foundation 0 wants a
 // two first, 1 and 2 a six before anything of theirs still in the piles, 3 an eight, and a king

@@ -50,6 +50,14 @@ struct Liens {
     std::uint64_t operator()(int c, int dessous) const { return n[c][dessous + 1]; }
 };
 const Liens liens;
+// The cards that go onto each card on the cross.
+const std::array<std::uint64_t, 52> dessus = [] {
+    std::array<std::uint64_t, 52> d{};
+    for (int u = 0; u < 52; ++u)
+        for (int c = 0; c < 52; ++c)
+            if (rang_carte(c) == (rang_carte(u) + 12) % 13) d[u] |= 1ull << c;
+    return d;
+}();
 
 enum class Genre : std::int8_t { tourner, vers_coin, sur_croix, croix_vide, sur_talon };
 enum class Depuis : std::int8_t { rien, croix, talon, retournee };
@@ -75,24 +83,46 @@ struct QuatreCoins {
     const Jeu52& jeu;
     int rang_base = rang_carte(jeu[0]);
     mutable std::uint64_t ordre = 0;   // 0: the order below; else a shuffle of it
+    // Each card's rank counted from the base rank (its height on its corner), and the four cards
+    // of each such rank.
+    std::array<std::int8_t, 52> q_ = [this] {
+        std::array<std::int8_t, 52> q{};
+        for (int c = 0; c < 52; ++c) q[c] = static_cast<std::int8_t>((rang_carte(c) - rang_base + 13) % 13);
+        return q;
+    }();
+    std::array<std::uint64_t, 13> rangs_ = [this] {
+        std::array<std::uint64_t, 13> r{};
+        for (int c = 0; c < 52; ++c) r[q_[c]] |= 1ull << c;
+        return r;
+    }();
 
     // Card c goes on its suit's corner (its base card onto an empty one).
-    bool prend(const Etat& e, int c) const
-    {
-        const int h = e.hauteur[couleur_carte(c)];
-        return h < 13 && rang_carte(c) == (rang_base + h) % 13;
-    }
+    bool prend(const Etat& e, int c) const { return e.hauteur[couleur_carte(c)] == q_[c]; }
     // c onto the cross top u: one rank lower, a king on an ace.
-    static bool va_sur(int c, int u) { return rang_carte(c) == (rang_carte(u) + 12) % 13; }
-    bool chez_soi(const Etat& e, int c) const { return (rang_carte(c) - rang_base + 13) % 13 < e.hauteur[couleur_carte(c)]; }
-    // c on its corner can never be wanted on the cross: the four cards that could lie on it are on
-    // their corners already (a base card never: the rank under it closes every corner).
+    static bool va_sur(int c, int u) { return dessus[u] >> c & 1; }
+    bool chez_soi(const Etat& e, int c) const { return q_[c] < e.hauteur[couleur_carte(c)]; }
+    // c, free and able to go up, goes there at once: whatever line wins from here still wins with c
+    // up first. The cards that could be put on c on the cross are the four one rank lower; each
+    // must be on its corner already or next to go there, and so, in turn, must the four a rank
+    // lower than each of those next ones (at most one per suit, so a few ranks at most; a base
+    // card's lower rank is the last of every corner, so a base card waits for the others to be
+    // full or next). Then a winning line is followed with each of those cards sent up at its
+    // first move instead (it is free then, and its corner has not moved): no card ever needs to
+    // be put on one of them, every other move is played as it was, onto the same cards.
     bool inutile_en_bas(const Etat& e, int c) const
     {
-        const int r = (rang_carte(c) + 12) % 13;
-        for (int s = 0; s < 4; ++s)
-            if (!chez_soi(e, 13 * s + r)) return false;
-        return true;
+        for (int q = q_[c], n = 0; n < 13; ++n) {
+            q = (q + 12) % 13;
+            bool suivante = false;
+            for (std::uint64_t r = rangs_[q]; r; r &= r - 1) {
+                const int d = __builtin_ctzll(r);
+                if (chez_soi(e, d)) continue;
+                if (!prend(e, d)) return false;
+                suivante = true;
+            }
+            if (!suivante) return true;
+        }
+        return false;
     }
     int carte_retournee(const Etat& e) const { return e.retournee ? jeu[debut_pioche + e.pioche - 1] : -1; }
     int sommet_talon(const Etat& e) const { return e.talon ? jeu[debut_pioche + 63 - __builtin_clzll(e.talon)] : -1; }
@@ -125,8 +155,58 @@ struct QuatreCoins {
         return e;
     }
 
+    // True when some cards can never go up, whatever is played: a set of cards none of which can be
+    // the first of them to go onto the cross or a corner (a stock card of the set may still be
+    // laid on the waste, over every card there). A card of the set cannot be first when it lies
+    // under one of the set on its cross pile or on the waste, or when it can go neither up (the
+    // card under it in its suit is in the set), nor onto a cross card it fits (each is on its
+    // corner, lies under one of the set, or is of the set itself off the cross), nor into an
+    // empty pile (every pile holds one of the set). The largest such set: from all the cards not
+    // on their corners, those that could be first taken out until none is.
+    bool figee(const Etat& e) const
+    {
+        using u64 = std::uint64_t;
+        u64 reste = 0, sur_croix = 0;
+        for (int c = 0; c < 52; ++c)
+            if (!chez_soi(e, c)) reste |= 1ull << c;
+        for (int j = 0; j < piles; ++j) {
+            if (e.sommet[j] < 0) return false;
+            for (int c = e.sommet[j]; c >= 0; c = e.dessous[c]) sur_croix |= 1ull << c;
+        }
+        std::array<std::int8_t, taille_pioche> talon{};   // the waste, top first
+        int n = 0;
+        for (u64 t = e.talon; t; t &= ~(1ull << (63 - __builtin_clzll(t))))
+            talon[n++] = static_cast<std::int8_t>(jeu[debut_pioche + 63 - __builtin_clzll(t)]);
+        for (u64 f = reste;;) {
+            u64 dessous = 0;   // under one of the set
+            for (int j = 0; j < piles; ++j) {
+                bool vu = false;
+                for (int c = e.sommet[j]; c >= 0; c = e.dessous[c]) {
+                    if (vu) dessous |= 1ull << c;
+                    vu = vu || (f >> c & 1);
+                }
+                if (!vu) return false;   // the pile can be emptied
+            }
+            for (int i = 0, vu = 0; i < n; ++i) {
+                if (vu) dessous |= 1ull << talon[i];
+                vu = vu || (f >> talon[i] & 1);
+            }
+            const u64 cibles = reste & ~dessous & (~f | sur_croix);
+            u64 g = f;
+            for (u64 t = f & ~dessous; t; t &= t - 1) {
+                const int c = __builtin_ctzll(t);
+                const int q = q_[c];
+                const int avant = 13 * couleur_carte(c) + (rang_carte(c) + 12) % 13;
+                if (q == 0 || !(f >> avant & 1) || (cibles & rangs_[(q + 1) % 13])) g &= ~(1ull << c);
+            }
+            if (g == f) return f != 0;
+            f = g;
+        }
+    }
+
     void coups(const Etat& e, std::vector<Coup>& v) const
     {
+        if (!ordre && figee(e)) return;
         const auto s8 = [](int x) { return static_cast<std::int8_t>(x); };
         // The free cards: the cross tops, the turned card, the waste's top.
         std::array<std::pair<int, Coup>, piles + 2> libres;
