@@ -395,7 +395,7 @@ TEST(Solveur, CalculGagneEnMontantChaqueCarte)
     EXPECT_GE(r.coups, 96);   // each card turned, then placed
 }
 
-// Calcul deals of the replay's seeds won by the beam's second weighing of the points (133, 191),
+// Calcul deals of the replay's seeds 133 and 191, won by the beam,
 // their lines replayed to the victory.
 TEST(Solveur, CalculGraines)
 {
