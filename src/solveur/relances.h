@@ -31,6 +31,7 @@ struct Relances {
     double premiere;        // the first step, as a share of 4 000 000 positions
     std::uint64_t unite;    // positions
     double relances;        // the shuffled walks' share of the positions met after the first step
+    bool partage = false;   // the walks share the positions they prove lost (`Marche::partager`)
 };
 
 // Shuffles v[debut, end) by the walk's `ordre`, a running draw (the walk is the same at every run).
@@ -82,6 +83,7 @@ Resultat chercher_en_relances(J jeu, const Budget& budget, const Relances& plan)
     const Horloge::time_point echeance = echeance_dans(budget.secondes);
     jeu.ordre = 0;
     Marche<J> principale(jeu);
+    Vus* perdues = plan.partage ? principale.partager() : nullptr;
     std::uint64_t etats = principale.etats();
     auto reste = [&] { return budget.etats > etats ? budget.etats - etats : 0; };
     auto fini = [&] { return reste() == 0 || Horloge::now() > echeance; };
@@ -103,6 +105,7 @@ Resultat chercher_en_relances(J jeu, const Budget& budget, const Relances& plan)
         J melange = jeu;
         melange.ordre = melanger(i);
         Marche<J> m(melange);
+        if (perdues) m.partager(perdues);
         m.avancer(std::min(n, reste()) - 1, echeance);
         etats += m.etats();
         if (m.issue() != Issue::inconnue) {
