@@ -348,6 +348,15 @@ TEST(Solveur, SolitairePerdueParUneCarteDuTalon)
     EXPECT_EQ(r.etats, 1u);
 }
 
+// Solitaire seed 166 is lost, proven within 1 600 000 positions because the shuffled walks between
+// the steps of the walk in the game's own order mark the positions they prove lost, which that walk
+// then leaves (each walk on its own, the deal is still unknown after 4 000 000).
+TEST(Solveur, SolitairePerdueAvecLesPositionsPartagees)
+{
+    const Resultat r = resoudre_solitaire(jeu_de_la_graine(166), Budget{1'600'000, 600});
+    EXPECT_EQ(r.issue, Issue::perdue);
+}
+
 // Champ seed 171 is lost: its walk looks at every position it can reach within 400 000 positions,
 // giving up those that hold cards that can never move (without that cut the walks take over
 // 900 000 positions to prove it).
