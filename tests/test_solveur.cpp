@@ -118,6 +118,24 @@ TEST(Solveur, GolfGraines)
     }
 }
 
+// Golf's table of the positions met is kept from deal to deal, each deal's entries told apart
+// from those of the deals before, and cleared now and then: a deal solved again, straight after
+// itself or after twenty others (the table cleared in between), meets the same positions.
+TEST(Solveur, GolfGardeSaTableDeDonneEnDonne)
+{
+    const Jeu52 jeu = jeu_de_la_graine(42);
+    const Resultat premier = resoudre_golf(jeu, large());
+    const Resultat aussitot = resoudre_golf(jeu, large());
+    for (int g = 1; g <= 20; ++g) resoudre_golf(jeu_de_la_graine(g), large());
+    const Resultat apres = resoudre_golf(jeu, large());
+    for (const Resultat* r : {&aussitot, &apres}) {
+        EXPECT_EQ(r->issue, premier.issue);
+        EXPECT_EQ(r->meilleur, premier.meilleur);
+        EXPECT_EQ(r->etats, premier.etats);
+        EXPECT_EQ(r->gain, premier.gain);
+    }
+}
+
 // Pyramide: the apex is a six and the four sevens lie in rows 2 to 6. The apex goes only once
 // every card under it is gone, sevens included, and each of those sevens needs one of the three
 // other sixes: one seven always stays, so the apex does too.

@@ -89,12 +89,20 @@ public:
     }
 };
 
-// A fresh folder for the settings, removed afterwards.
+// A fresh folder for the settings, removed afterwards: in memory where the system has such a
+// folder (the game flushes what it writes to the disk, a wait of milliseconds that a file thrown
+// away at once does not need), in the temporary folder otherwise.
+std::filesystem::path racine_temporaire()
+{
+    std::error_code e;
+    if (std::filesystem::is_directory("/dev/shm", e) && ::access("/dev/shm", W_OK | X_OK) == 0) return "/dev/shm";
+    return std::filesystem::temp_directory_path();
+}
 struct Dossier {
     std::string chemin;
     Dossier()
     {
-        std::string modele = (std::filesystem::temp_directory_path() / "solvane-solveur-XXXXXX").string();
+        std::string modele = (racine_temporaire() / "solvane-solveur-XXXXXX").string();
         if (::mkdtemp(modele.data())) chemin = modele;
     }
     ~Dossier()

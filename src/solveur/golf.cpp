@@ -11,7 +11,7 @@
 // cards still to turn can do whatever the other can (turn to where the other stands, the same
 // cards pass); so for each heights and top the walk keeps the earliest stock's place met, and
 // gives up any position whose place is not earlier. One position is changed in place and put
-// back, and that table is kept from deal to deal (only the entries a deal wrote are reset).
+// back, and that table is kept from deal to deal (each entry marked with the deal that wrote it).
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -94,8 +94,16 @@ class MarcheGolf {
 public:
     MarcheGolf(const Golf& g, const Budget& b) : golf_(g), budget_(b), debut_(std::chrono::steady_clock::now())
     {
-        // For each heights (base 6) and top rank, the earliest stock's place met, 36-52; 0 when none.
+        // For each heights (base 6) and top rank, the earliest stock's place met in this deal: the
+        // deal's number among fifteen times 17, plus the place less 35 (1 to 255); any other byte
+        // is of another deal, or none. The table is cleared every fifteen deals only.
         thread_local std::vector<std::uint8_t> table(279936 * 13, 0);
+        thread_local int donne = -1;
+        if (++donne == 15) {
+            std::fill(table.begin(), table.end(), std::uint8_t(0));
+            donne = 0;
+        }
+        base_ = static_cast<unsigned>(donne * 17 + 1);
         plus_tot_ = &table;
         const Golf::Etat e = golf_.depart();
         for (int c = 0; c < 7; ++c) {
@@ -105,8 +113,15 @@ public:
         poids_[6] = 1;
         for (int c = 5; c >= 0; --c) poids_[c] = poids_[c + 1] * 6;
         for (int i = 0; i < 52; ++i) rang_[i] = rang_carte(golf_.jeu[i]);
+        for (int c = 0; c < 7; ++c) {
+            rang_haut_[c][0] = 14;
+            for (int h = 1; h <= 5; ++h) rang_haut_[c][h] = rang_[7 * (h - 1) + c];
+        }
         for (int r = 0; r < 12; ++r)
             dessus_[r] = static_cast<std::uint16_t>((r > 0 ? 1u << (r - 1) : 0u) | 1u << (r + 1));
+        for (int r = 0; r < 13; ++r)
+            for (int j = 36; j < 52; ++j)
+                if (dessus_[rang_[j]] >> r & 1u) sous_[r] |= 1u << (j - 36);
         for (int c = 0; c < 7; ++c)
             for (int k = 0; k < h_[c]; ++k) ++colonnes_[rang_[7 * k + c]];
         for (int j = 51; j >= 0; --j) {
@@ -114,16 +129,11 @@ public:
             if (j >= 36) ++pioche_rangs_[j][rang_[j]];
         }
     }
-    ~MarcheGolf()
-    {
-        for (std::uint32_t i : ecrits_) (*plus_tot_)[i] = 0;
-    }
-
     Resultat chercher()
     {
         marquer(hauteurs_, 36, rang_[35]);
         etats_ = 1;
-        const bool gagne = descendre(rang_[35]);
+        const bool gagne = descendre(rang_[35], 0);
         Resultat r;
         r.etats = etats_;
         r.issue = gagne ? Issue::gagnee : epuise_ ? Issue::inconnue : Issue::perdue;
@@ -149,11 +159,14 @@ private:
     Budget budget_;
     std::chrono::steady_clock::time_point debut_;
     std::vector<std::uint8_t>* plus_tot_ = nullptr;
-    std::vector<std::uint32_t> ecrits_;   // the entries of the table this deal wrote
+    unsigned base_ = 1;   // the table's byte for place 36 in this deal
     int h_[7] = {};
     std::uint64_t poids_[7] = {};
     std::uint64_t hauteurs_ = 0;   // the heights as one number, base 6
     int rang_[52] = {};
+    int rang_haut_[7][6] = {};
+    // For an uncovered card's rank, the stock's cards it can go onto (bit j - 36); none for 14.
+    std::uint32_t sous_[15] = {};   // the rank of a column's uncovered card by its height; 14 when empty
     // The ranks that may go onto a top of each rank, as bits: one above, one below, none on a king.
     std::uint16_t dessus_[13] = {};
     int pioche_ = 36, jouees_ = 0;   // the next stock card; the column cards played
@@ -171,9 +184,9 @@ private:
     {
         const auto i = static_cast<std::uint32_t>(hauteurs * 13 + static_cast<std::uint64_t>(sommet));
         std::uint8_t& vu = (*plus_tot_)[i];
-        if (vu && vu <= pioche) return false;
-        if (!vu) ecrits_.push_back(i);
-        vu = static_cast<std::uint8_t>(pioche);
+        const unsigned place = pioche - 36, vue = vu - base_;   // vue < 17: met in this deal at 36 + vue
+        if (vue <= place) return false;
+        vu = static_cast<std::uint8_t>(base_ + place);
         return true;
     }
     // A new position reached by the move just made: counted, its column cards weighed. False when
@@ -209,58 +222,68 @@ private:
         for (int r = 0; r < 12; ++r) dessous[r] = colonnes_[r] + pioche[r];
         dessous[12] = 0;
         if (sommet != 12) ++dessous[sommet];
+        // The two pairings apart, side by side: odd ranks onto even ones, even ranks onto odd ones.
+        // `pair`, `impair`: what is left of the cards of the rank just under the next one's.
         int n = std::min(colonnes_[0], dessous[1]);
-        dessous[1] -= n;
-        for (int r = 1; r < 12; ++r) {
-            const int bas = std::min(colonnes_[r], dessous[r - 1]);
-            const int haut = std::min(colonnes_[r] - bas, dessous[r + 1]);
-            dessous[r + 1] -= haut;
-            n += bas + haut;
+        int pair = dessous[0], impair = dessous[1] - n;
+        for (int r = 1; r < 12; r += 2) {
+            const int bas = std::min(colonnes_[r], pair), haut = std::min(colonnes_[r] - bas, dessous[r + 1]);
+            pair = dessous[r + 1] - haut;
+            const int bas2 = std::min(colonnes_[r + 1], impair);
+            const int haut2 = r + 1 < 12 ? std::min(colonnes_[r + 1] - bas2, dessous[r + 2]) : 0;
+            impair = r + 1 < 12 ? dessous[r + 2] - haut2 : 0;
+            n += bas + haut + bas2 + haut2;
         }
-        return n + std::min(colonnes_[12], dessous[11]);
-    }
-    // The ranks of the uncovered cards, as bits.
-    std::uint16_t rangs_libres() const
-    {
-        std::uint16_t m = 0;
-        for (int c = 0; c < 7; ++c)
-            if (h_[c]) m |= static_cast<std::uint16_t>(1u << rang_[7 * (h_[c] - 1) + c]);
-        return m;
+        return n;
     }
     // Every line from the position (the pile's top of this rank); true on a win. Once the walk
     // must stop, every level returns at once.
-    bool descendre(int sommet)
+    // `au_moins`: what the column cards played and those that may still be played add up to at
+    // least, known from the position before: weighed again only when that does not beat the best
+    // met. A card played from a column takes away one card that may be played (itself) and one that
+    // may be played onto (the top it covers), so at most one from that sum once it is counted as
+    // played; the stock turned takes away the top and the cards passing, each at most one.
+    bool descendre(int sommet, int au_moins)
     {
-        if (jouees_ + jouables(sommet, pioche_) <= meilleur_) return false;
-        if (sommet != 12)
-            for (int c = 0; c < 7; ++c) {
-                if (!h_[c]) continue;
-                const int r = rang_[7 * (h_[c] - 1) + c];
-                if (r != sommet + 1 && r + 1 != sommet) continue;
-                if (!marquer(hauteurs_ - poids_[c], pioche_, r)) continue;
-                --h_[c];
-                ++jouees_;
-                --colonnes_[r];
-                hauteurs_ -= poids_[c];
-                chemin_[longueur_++] = static_cast<std::int8_t>(c);
-                const bool arreter = !arrivee() || descendre(r);
-                --longueur_;
-                ++h_[c];
-                --jouees_;
-                ++colonnes_[r];
-                hauteurs_ += poids_[c];
-                if (arreter || epuise_) return meilleur_ == 35;
-            }
+        __builtin_prefetch(&(*plus_tot_)[hauteurs_ * 13]);   // where the stock's turns lead
+        const int borne = au_moins > meilleur_ ? au_moins : jouees_ + jouables(sommet, pioche_);
+        if (borne <= meilleur_) return false;
+        // The columns whose uncovered card goes onto the top, their entries in the table asked for
+        // ahead; and the stock's cards some uncovered card can go onto.
+        int jouables_ici[7], n = 0;
+        std::uint32_t tournables = 0;
+        for (int c = 0; c < 7; ++c) {
+            const int r = rang_haut_[c][h_[c]];
+            tournables |= sous_[r];
+            if (!(dessus_[sommet] >> r & 1u)) continue;
+            __builtin_prefetch(&(*plus_tot_)[(hauteurs_ - poids_[c]) * 13 + static_cast<std::uint64_t>(r)]);
+            jouables_ici[n++] = c;
+        }
+        for (int k = 0; k < n; ++k) {
+            const int c = jouables_ici[k];
+            const int r = rang_haut_[c][h_[c]];
+            if (!marquer(hauteurs_ - poids_[c], pioche_, r)) continue;
+            --h_[c];
+            ++jouees_;
+            --colonnes_[r];
+            hauteurs_ -= poids_[c];
+            chemin_[longueur_++] = static_cast<std::int8_t>(c);
+            const bool arreter = !arrivee() || descendre(r, borne - 1);
+            --longueur_;
+            ++h_[c];
+            --jouees_;
+            ++colonnes_[r];
+            hauteurs_ += poids_[c];
+            if (arreter || epuise_) return meilleur_ == 35;
+        }
         // The stock turned up to a card some uncovered card can go onto.
-        const std::uint16_t libres = rangs_libres();
         const int pioche = pioche_;
-        for (int j = pioche; j < 52; ++j) {
-            const int r = rang_[j];
-            if (!(dessus_[r] & libres)) continue;
+        for (std::uint32_t m = tournables >> (pioche - 36) << (pioche - 36); m; m &= m - 1) {
+            const int j = 36 + __builtin_ctz(m), r = rang_[j];
             if (!marquer(hauteurs_, j + 1, r)) continue;
             pioche_ = j + 1;
             chemin_[longueur_++] = static_cast<std::int8_t>(-j);
-            const bool arreter = !arrivee() || descendre(r);
+            const bool arreter = !arrivee() || descendre(r, borne - (j - pioche + 1));
             --longueur_;
             pioche_ = pioche;
             if (arreter || epuise_) return meilleur_ == 35;
