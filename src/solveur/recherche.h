@@ -195,7 +195,10 @@ public:
             if (jeu_.gagne(e)) {
                 gain_ = chemin(&c);
                 vus_.finir(k, place, 1);
-                if (perdues_) ouverts_[k] = -1;   // a win: what leads to it is never lost
+                if (perdues_) {   // a win: what leads to it is never lost
+                    ouverts_[k] = 0;
+                    haut.bas = 0;
+                }
                 return issue_ = Issue::gagnee;
             }
             empiler(std::move(e), c, k, place);
@@ -245,10 +248,11 @@ private:
         Cle cle;
         std::uint64_t place;   // in the table
         std::uint64_t etats;   // positions met when it was
-        // With a table of lost positions: the shallowest place on the path that a position met from
-        // here, or below, leads back to (-1: one whose fate is not known), and the size of `attente_`
+        // With a table of lost positions: the earliest position on the path, by its number (`etats`,
+        // which grows along the path and is never given twice), that a position met from here, or
+        // below, leads back to (0: one whose fate is not known, or a win), and the size of `attente_`
         // when it was met.
-        int bas = 0;
+        std::uint64_t bas = 0;
         std::size_t attente = 0;
     };
     using Table = std::conditional_t<ClesDirectes<J>::n != 0, VusDirects, Vus>;
@@ -266,7 +270,7 @@ private:
     // onto the path, by key, with the shallowest place they lead back to, and in the order they ended.
     Vus* perdues_ = nullptr;
     bool propre_ = false;   // `perdues_` is `vus_`
-    std::unordered_map<Cle, int, HachageCle> ouverts_;
+    std::unordered_map<Cle, std::uint64_t, HachageCle> ouverts_;
     std::vector<std::pair<Cle, std::uint64_t>> attente_;   // with the positions met below each
     std::vector<Noeud> pile_;
     std::vector<Coup> coups_;
@@ -287,21 +291,22 @@ private:
         const std::size_t d = coups_.size();
         jeu_.coups(e, coups_);
         const Cle cle = pile_.empty() ? jeu_.cle(e) : k;
-        const int profondeur = static_cast<int>(pile_.size());
-        pile_.push_back(Noeud{std::move(e), d, coups_.size(), d, par, cle, place, etats_, profondeur, attente_.size()});
+        pile_.push_back(Noeud{std::move(e), d, coups_.size(), d, par, cle, place, etats_, etats_, attente_.size()});
     }
-    // The shallowest place on the path that a position met before on this walk leads back to: its own
-    // when it is on the path (-1 if it is not found there), the one it waits for when it waits, and
-    // none when it is proven lost (every other position this walk has ended).
-    int lien(const Cle& k) const
+    // The earliest position on the path, by its number, that a position met before on this walk leads
+    // back to: its own when it is on the path (0 if it is not found there), the one it waits for when
+    // it waits, and none when it is proven lost (every other position this walk has ended). What a
+    // waiting position waits for may have left the path since, within its group: its number is then
+    // below that of every position met after it, which therefore waits too, never a lost one.
+    std::uint64_t lien(const Cle& k) const
     {
         if (vus_.ouverte(k)) {
             for (std::size_t i = pile_.size(); i-- > 0;)
-                if (pile_[i].cle == k) return static_cast<int>(i);
-            return -1;
+                if (pile_[i].cle == k) return pile_[i].etats;
+            return 0;
         }
         const auto o = ouverts_.find(k);
-        return o != ouverts_.end() ? o->second : std::numeric_limits<int>::max();
+        return o != ouverts_.end() ? o->second : std::numeric_limits<std::uint64_t>::max();
     }
     // A position walked to its end. Every move from it and from the positions below it led to a
     // position proven lost, or below it, or back onto the path: when none leads back above it, none
@@ -309,8 +314,7 @@ private:
     // lost one), and all are marked lost. Otherwise they wait for the place they lead back to.
     void clore(const Noeud& n)
     {
-        const int profondeur = static_cast<int>(pile_.size()) - 1;
-        if (n.bas >= profondeur) {
+        if (n.bas >= n.etats) {
             for (std::size_t i = n.attente; i < attente_.size(); ++i) {
                 ouverts_.erase(attente_[i].first);
                 perdues_->prouver(attente_[i].first, attente_[i].second);
