@@ -36,6 +36,7 @@ struct Relances {
     // (by default it stays what it was): in some games they win early or not at all.
     std::uint64_t seuil = ~0ull;
     double relances_ensuite = 0;
+    bool partage = false;   // the walks share the positions they prove lost (`Marche::partager`)
 };
 
 // Shuffles v[debut, end) by the walk's `ordre`, a running draw (the walk is the same at every run).
@@ -87,6 +88,7 @@ Resultat chercher_en_relances(J jeu, const Budget& budget, const Relances& plan)
     const Horloge::time_point echeance = echeance_dans(budget.secondes);
     jeu.ordre = 0;
     Marche<J> principale(jeu);
+    Vus* perdues = plan.partage ? principale.partager() : nullptr;
     std::uint64_t etats = principale.etats();
     auto reste = [&] { return budget.etats > etats ? budget.etats - etats : 0; };
     auto fini = [&] { return reste() == 0 || Horloge::now() > echeance; };
@@ -108,6 +110,7 @@ Resultat chercher_en_relances(J jeu, const Budget& budget, const Relances& plan)
         J melange = jeu;
         melange.ordre = melanger(i);
         Marche<J> m(melange);
+        if (perdues) m.partager(perdues);
         m.avancer(std::min(n, reste()) - 1, echeance);
         etats += m.etats();
         if (m.issue() != Issue::inconnue) {
