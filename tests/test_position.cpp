@@ -139,4 +139,41 @@ TEST(Position, QuatreCoinsJamaisPerdueSurUneLigneGagnante)
     }
 }
 
+// Calcul with the stock starting 2 6 8 K three times, then 6 8 K, each four put on a waiting pile
+// of its own in that order: every two left, six and eight lies under a king. Foundation 0 wants a
+// two first, 1 and 2 a six before anything of theirs still in the piles, 3 an eight, and a king
+// goes last: no card of the piles can ever go up first, whatever the 33 stock cards left.
+TEST(Position, CalculDesCartesQuiNePeuventPlusMonterPerdentLaTable)
+{
+    const std::vector<int> debut = {26, 1, 15, 42, 14, 5, 7, 12, 27, 18, 20, 25, 40, 31, 33, 38, 44, 46, 51};
+    std::array<bool, 52> pris{};
+    std::string deck = "deck";
+    for (int c : debut) {
+        pris[static_cast<std::size_t>(c)] = true;
+        deck += " " + std::to_string(c);
+    }
+    for (int c = 0; c < 52; ++c)
+        if (!pris[static_cast<std::size_t>(c)]) deck += " " + std::to_string(c);
+    std::ostringstream trace;
+    MoteurRejeu m(trace);
+    m.jouer(deck);
+    m.jouer("menu calcul");
+    for (std::size_t i = 4; i < debut.size(); ++i) {
+        const std::size_t k = (i - 4) / 4;
+        m.jouer("press left dos 0");
+        m.jouer("press left carte " + std::to_string(debut[i]));
+        if ((i - 4) % 4 == 0) {
+            // The empty pile's slot, on the replay's table with 71 x 96 cards.
+            const double colonnes[4] = {2, 3.4, 4.8, 6.2};
+            m.jouer("press left table " + std::to_string(7 + colonnes[k] * 71 + 35.5) + " " + std::to_string(4 + 1.1 * 96 + 48));
+        } else {
+            m.jouer("press left carte " + std::to_string(debut[i - 1]));
+        }
+    }
+    ASSERT_EQ(m.table().tas[3].nombre, 3) << trace.str();
+    const auto recherche = recherche_depuis_table(6, m.table(), budget(100), m.generateur());
+    ASSERT_TRUE(recherche);
+    EXPECT_EQ(recherche().issue, Issue::perdue);
+}
+
 }  // namespace

@@ -366,6 +366,15 @@ TEST(Solveur, SolitairePerdueParUneCarteDuTalon)
     EXPECT_EQ(r.etats, 1u);
 }
 
+// Solitaire seed 166 is lost, proven within 1 600 000 positions because the shuffled walks between
+// the steps of the walk in the game's own order mark the positions they prove lost, which that walk
+// then leaves (each walk on its own, the deal is still unknown after 4 000 000).
+TEST(Solveur, SolitairePerdueAvecLesPositionsPartagees)
+{
+    const Resultat r = resoudre_solitaire(jeu_de_la_graine(166), Budget{1'600'000, 600});
+    EXPECT_EQ(r.issue, Issue::perdue);
+}
+
 // Champ seed 171 is lost: its walk looks at every position it can reach within 400 000 positions,
 // giving up those that hold cards that can never move (without that cut the walks take over
 // 900 000 positions to prove it).
@@ -395,7 +404,7 @@ TEST(Solveur, CalculGagneEnMontantChaqueCarte)
     EXPECT_GE(r.coups, 96);   // each card turned, then placed
 }
 
-// Calcul deals of the replay's seeds won by the beam's second weighing of the points (133, 191),
+// Calcul deals of the replay's seeds 133 and 191, won by the beam,
 // their lines replayed to the victory.
 TEST(Solveur, CalculGraines)
 {
@@ -571,4 +580,36 @@ TEST(Solveur, LaTablePleineGardeCeQuiVautLaPeine)
     for (std::uint64_t i = 0; i < 100; ++i) (i < 50 ? en_cours : couteuses) += !vus.inserer(cle(i));
     EXPECT_EQ(en_cours, 50);
     EXPECT_GE(couteuses, 45);
+}
+
+// A walk that marks the positions it proves lost in a shared table, on a small graph of
+// positions: R leads to P, then to the win X; P to N, then to S; N to W, then back to R; W back
+// to N; S to W. When S is walked, W and N have ended waiting for R, still on the path: S can reach
+// X through W, N and R, so it must not be marked lost, though W's own way back (to N) lies as deep
+// on the path as S.
+namespace {
+struct Graphe {
+    using Etat = int;
+    using Coup = int;
+    std::vector<std::vector<int>> suites;
+    int gain;
+    Etat depart() const { return 0; }
+    void coups(const Etat& e, std::vector<Coup>& v) const { v.insert(v.end(), suites[e].begin(), suites[e].end()); }
+    Etat jouer(const Etat&, Coup c) const { return c; }
+    int points(const Etat& e) const { return e == gain ? 52 : 0; }
+    bool gagne(const Etat& e) const { return e == gain; }
+    Cle cle(const Etat& e) const { return Cle{static_cast<std::uint64_t>(e) + 1, 0}; }
+    std::vector<std::string> script(const std::vector<Coup>&) const { return {}; }
+};
+}  // namespace
+
+TEST(Solveur, UnePositionQuiMeneAuGainNEstPasMarqueePerdue)
+{
+    enum { R, P, N, S, W, X };
+    const Graphe g{{{P, X}, {N, S}, {W, R}, {W}, {N}, {}}, X};
+    Vus perdues;
+    Marche<Graphe> m(g);
+    m.partager(&perdues);
+    EXPECT_EQ(m.avancer(1000, echeance_dans(60)), Issue::gagnee);
+    for (int p : {R, P, N, S, W}) EXPECT_FALSE(perdues.prouvee(g.cle(p))) << "position " << p;
 }

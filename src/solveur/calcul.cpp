@@ -43,6 +43,17 @@ constexpr Delais table_delais()
 }
 constexpr Delais delais = table_delais();
 
+// The rank of foundation f's card m (0: its first), m up to 13 (13 stands for none, as the
+// foundation is full at 12).
+constexpr std::array<std::array<std::int8_t, 14>, 4> table_voulus()
+{
+    std::array<std::array<std::int8_t, 14>, 4> v{};
+    for (int f = 0; f < 4; ++f)
+        for (int m = 0; m < 14; ++m) v[f][m] = static_cast<std::int8_t>(m < 13 ? (f + m * (f + 1)) % 13 : -1);
+    return v;
+}
+constexpr auto voulus = table_voulus();
+
 struct Calcul {
     struct Etat {
         std::array<std::array<std::int8_t, places_tas>, 4> tas{};   // bottom first
@@ -66,11 +77,71 @@ struct Calcul {
     std::array<int, 48> pioche{};   // the stock in turning order
     mutable std::uint64_t ordre = 0;   // 0: the order below; else a shuffle of it
 
+    std::array<std::array<std::int8_t, 13>, 49> restants{};   // of each rank, in the stock from each place on
+    std::array<std::array<std::int8_t, 13>, 49> prochain{};   // the first place of each rank in the stock from each place on (48: none)
+
     explicit Calcul(const Jeu52& j) : jeu(j)
     {
         int n = 0;
         for (int c : jeu)
             if (std::find(std::begin(departs), std::end(departs), c) == std::end(departs)) pioche[n++] = c;
+        prochain[48].fill(48);
+        for (int p = 47; p >= 0; --p) {
+            restants[p] = restants[p + 1];
+            ++restants[p][rang_carte(pioche[p])];
+            prochain[p] = prochain[p + 1];
+            prochain[p][rang_carte(pioche[p])] = static_cast<std::int8_t>(p);
+        }
+    }
+
+    // True when some cards can never go up, whatever is played: a set of them none of which can
+    // be the first of the set to go. That first one would go onto a foundation whose earlier
+    // wants were all met by cards out of the set, so none of a rank whose every card left lies in
+    // the set; and, from a pile, once every card over it had gone, none of the set. The largest
+    // such set is what is left of every card once the cards that can go by that are taken out,
+    // again and again: a rank is reached when some foundation wants it with only ranks taken out
+    // before it, and then its stock cards are taken out, and a pile's top of it, and the pile's
+    // next ones down while they are reached.
+    bool impasse(const Etat& e) const
+    {
+        if (e.n[0] + e.n[1] + e.n[2] + e.n[3] == 0) return false;
+        const int p = e.pioche - (e.attente ? 1 : 0);
+        std::array<bool, 13> atteint{}, sorti{};   // a rank reached; one of its cards taken out
+        std::array<int, 4> h{}, pas{};             // the piles' cards left; each foundation's wants met
+        std::array<int, 13> file{};
+        int n = 0;
+        auto voulu = [&](int f) { return static_cast<int>(voulus[f][e.fondations[f] + 1 + pas[f]]); };
+        auto atteindre = [&](int r) {
+            if (!atteint[r]) {
+                atteint[r] = true;
+                file[n++] = r;
+            }
+        };
+        for (int f = 0; f < 4; ++f)
+            if (e.fondations[f] < 12) atteindre(voulu(f));
+        for (int k = 0; k < 4; ++k) h[k] = e.n[k];
+        for (int i = 0; i < n; ++i) {
+            // Rank file[i] reached: out go its cards within reach, and what they uncover.
+            bool nouveau = false;
+            auto sortir = [&](int r) {
+                nouveau = nouveau || !sorti[r];
+                sorti[r] = true;
+            };
+            if (restants[p][file[i]] > 0) sortir(file[i]);
+            for (int k = 0; k < 4; ++k)
+                while (h[k] > 0 && atteint[rang_carte(e.tas[k][h[k] - 1])]) sortir(rang_carte(e.tas[k][--h[k]]));
+            // Each foundation goes on past the ranks taken out.
+            if (nouveau)
+                for (int f = 0; f < 4; ++f)
+                    while (e.fondations[f] + pas[f] < 12 && sorti[voulu(f)]) {
+                        ++pas[f];
+                        if (e.fondations[f] + pas[f] < 12) atteindre(voulu(f));
+                    }
+        }
+        if (h[0] + h[1] + h[2] + h[3] > 0) return true;
+        for (int r = 0; r < 13; ++r)
+            if (restants[p][r] > 0 && !sorti[r]) return true;
+        return false;
     }
 
     Etat depart() const { return {}; }
@@ -78,8 +149,7 @@ struct Calcul {
     // The rank foundation f takes next (-1 once it holds its thirteen cards).
     static int attendu(const Etat& e, int f)
     {
-        if (e.fondations[f] == 12) return -1;
-        return (f + (e.fondations[f] + 1) * (f + 1)) % 13;
+        return voulus[f][e.fondations[f] + 1];
     }
     // How soon rank r is wanted: the fewest cards a foundation takes before it wants it.
     static int urgence(const Etat& e, int r)
@@ -88,11 +158,39 @@ struct Calcul {
         for (int f = 0; f < 4; ++f) u = std::min(u, static_cast<int>(delais[f][e.fondations[f]][r]));
         return u;
     }
+    // When each rank is wanted, roughly, in cards turned from now: each foundation takes its next
+    // wants one a turn at most, each no sooner than a card of its rank is to be had (on a pile's
+    // top now, three turns a card over it further down, or when the stock turns it).
+    std::array<int, 13> besoins(const Etat& e) const
+    {
+        std::array<int, 13> dispo{};
+        for (int r = 0; r < 13; ++r) dispo[r] = prochain[e.pioche][r] < 48 ? prochain[e.pioche][r] - e.pioche + 1 : 100;
+        for (int k = 0; k < 4; ++k)
+            for (int i = 0; i < e.n[k]; ++i) {
+                const int r = rang_carte(e.tas[k][i]);
+                dispo[r] = std::min(dispo[r], 3 * (e.n[k] - 1 - i));
+            }
+        std::array<int, 13> besoin;
+        besoin.fill(1000);
+        for (int f = 0; f < 4; ++f) {
+            int t = 0;
+            for (int j = e.fondations[f] + 1; j <= 12; ++j) {
+                const int r = voulus[f][j];
+                t = std::max(t, dispo[r]) + 1;
+                besoin[r] = std::min(besoin[r], t);
+            }
+        }
+        return besoin;
+    }
     int retournee(const Etat& e) const { return pioche[e.pioche - 1]; }
     static int sommet(const Etat& e, int k) { return e.tas[k][e.n[k] - 1]; }
 
+    bool coupe = true;   // positions with cards that can never go up are given up
+    bool ordonner = true;   // the moves in the order above (a search that tries them all needs none)
+
     void coups(const Etat& e, std::vector<Coup>& v) const
     {
+        if (coupe && impasse(e)) return;
         const std::size_t debut = v.size();
         auto i8 = [](int x) { return static_cast<std::int8_t>(x); };
         for (int f = 0; f < 4; ++f) {
@@ -109,7 +207,8 @@ struct Calcul {
         // The turned card onto a pile: first where it will leave before the card it covers, the
         // closest in time first; an empty pile (one is as good as another) next; the others last.
         const int r = rang_carte(retournee(e));
-        const int u = urgence(e, r);
+        const std::array<int, 13> b = ordonner ? besoins(e) : std::array<int, 13>{};
+        const int u = b[r];
         std::array<std::pair<int, int>, 4> choix{};
         int m = 0;
         bool vide_vue = false;
@@ -119,10 +218,10 @@ struct Calcul {
             if (e.n[k] == 0) {
                 if (vide_vue) continue;
                 vide_vue = true;
-                rang_choix = 20;
+                rang_choix = 5000;
             } else {
-                const int sous = urgence(e, rang_carte(sommet(e, k)));
-                rang_choix = sous >= u ? sous - u : 40 + u - sous;
+                const int sous = b[rang_carte(sommet(e, k))];
+                rang_choix = sous >= u ? sous - u : 10000 + u - sous;
             }
             choix[m++] = {rang_choix, k};
         }
@@ -235,51 +334,80 @@ struct Faisceau {
         int parent;
         std::vector<Coup> coups;   // from the parent's position
     };
+    // A position met in a level: the beam's node it comes from, the step before it (-1: none, the
+    // node's position turned), the move that led to it.
+    struct Pas {
+        Etat etat;
+        int noeud, avant;
+        Coup coup;
+    };
     struct Candidat {
         int note;
-        Noeud noeud;
+        std::uint32_t tirage;   // between equal notes: a draw from the position's key and the try (not the order met)
+        int pas;
     };
 
-    const Calcul& jeu;
+    Calcul jeu;   // without the cut: only the positions it keeps are looked at for it
     std::uint64_t etats = 0;
-    int poids_points = 4;   // a point against one card lying over a card wanted before it
+    bool paires = false;      // which count of the cards badly placed (below)
+    std::uint64_t sel = 0;    // of the draws between equal notes, one for each try
+    int poids_points = 4;     // a point against so many of them
 
+    explicit Faisceau(const Calcul& c) : jeu(c)
+    {
+        jeu.coupe = false;
+        jeu.ordonner = false;
+    }
+
+    // Its points, so many times, less the cards badly placed in its piles, counted one of two ways:
+    // each card under one wanted later, in turns to come (`besoins`); or, `paires`, each pair of
+    // cards of a pile the upper one wanted later than the lower one, in cards a foundation takes
+    // first (`urgence`). Each wins deals the other misses.
     int note(const Etat& e) const
     {
-        std::array<int, 13> besoin{};
-        for (int r = 0; r < 13; ++r) besoin[r] = Calcul::urgence(e, r);
-        int bloquees = 0;   // pairs of cards of a pile, the upper one wanted later than the lower one
-        for (int k = 0; k < 4; ++k)
-            for (int i = 1; i < e.n[k]; ++i)
-                for (int j = 0; j < i; ++j) bloquees += besoin[rang_carte(e.tas[k][i])] > besoin[rang_carte(e.tas[k][j])];
+        int mal_placees = 0;
+        if (paires) {
+            std::array<int, 13> besoin{};
+            for (int r = 0; r < 13; ++r) besoin[r] = Calcul::urgence(e, r);
+            for (int k = 0; k < 4; ++k)
+                for (int i = 1; i < e.n[k]; ++i)
+                    for (int j = 0; j < i; ++j)
+                        mal_placees += besoin[rang_carte(e.tas[k][i])] > besoin[rang_carte(e.tas[k][j])];
+        } else {
+            const std::array<int, 13> besoin = jeu.besoins(e);
+            for (int k = 0; k < 4; ++k) {
+                int plus_tard = -1;   // the latest wanted of the cards over this one
+                for (int i = e.n[k] - 1; i >= 0; --i) {
+                    const int b = besoin[rang_carte(e.tas[k][i])];
+                    mal_placees += plus_tard > b;
+                    plus_tard = std::max(plus_tard, b);
+                }
+            }
+        }
         const int points = e.fondations[0] + e.fondations[1] + e.fondations[2] + e.fondations[3];
-        return poids_points * points - bloquees;
+        return poids_points * points - mal_placees;
     }
 
     // Every position the next card turned can leave, once placed, with the moves up around it, each
-    // by its shortest way; false when the budget ran out.
-    bool suivants(const std::vector<Noeud>& noeuds, int parent, std::vector<Candidat>& candidats, Vus& vus,
-                  std::uint64_t etats_max)
+    // by its shortest way, into `pas`; false when the budget ran out.
+    bool suivants(const std::vector<Noeud>& noeuds, int parent, std::vector<Pas>& pas, std::vector<Candidat>& candidats,
+                  Vus& vus, std::uint64_t etats_max)
     {
-        struct Pas {
-            Etat etat;
-            std::vector<Coup> coups;
-        };
         const Coup tourner{Calcul::Genre::tourner};
-        std::vector<Pas> file{{jeu.jouer(noeuds[parent].etat, tourner), {tourner}}};
+        const std::size_t premier = pas.size();
+        pas.push_back({jeu.jouer(noeuds[parent].etat, tourner), parent, -1, tourner});
         std::vector<Coup> v;
-        for (std::size_t i = 0; i < file.size(); ++i) {
+        for (std::size_t i = premier; i < pas.size(); ++i) {
             v.clear();
-            jeu.coups(file[i].etat, v);
+            jeu.coups(pas[i].etat, v);
             for (const Coup& c : v) {
                 if (c.genre == Calcul::Genre::tourner) continue;
-                Etat e = jeu.jouer(file[i].etat, c);
-                if (!vus.inserer(jeu.cle(e))) continue;
+                Etat e = jeu.jouer(pas[i].etat, c);
+                const Cle cle = jeu.cle(e);
+                if (!vus.inserer(cle)) continue;
                 if (++etats >= etats_max) return false;
-                std::vector<Coup> coups = file[i].coups;
-                coups.push_back(c);
-                if (!e.attente) candidats.push_back({note(e), {e, parent, coups}});
-                file.push_back({e, std::move(coups)});
+                if (!e.attente) candidats.push_back({note(e), static_cast<std::uint32_t>(melanger(cle.b + sel)), static_cast<int>(pas.size())});
+                pas.push_back({e, parent, static_cast<int>(i), c});
             }
         }
         return true;
@@ -291,30 +419,51 @@ struct Faisceau {
         const auto debut = std::chrono::steady_clock::now();
         std::vector<Noeud> noeuds{{jeu.depart(), -1, {}}};
         std::vector<int> niveau{0};
+        std::vector<Pas> pas;
+        std::vector<Candidat> candidats;
         int meilleur_noeud = 0;
         meilleur = jeu.points(jeu.depart());
         for (int tour = 0; tour < 48 && !niveau.empty() && meilleur < 52; ++tour) {
-            std::vector<Candidat> candidats;
+            pas.clear();
+            candidats.clear();
             Vus vus;
             bool epuise = false;
             for (int i : niveau) {
-                epuise = !suivants(noeuds, i, candidats, vus, etats_max) ||
+                epuise = !suivants(noeuds, i, pas, candidats, vus, etats_max) ||
                          std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count() > secondes;
                 if (epuise) break;
             }
             if (epuise) break;
-            const std::size_t garder = std::min(candidats.size(), static_cast<std::size_t>(largeur));
-            std::partial_sort(candidats.begin(), candidats.begin() + static_cast<std::ptrdiff_t>(garder), candidats.end(),
-                              [](const Candidat& x, const Candidat& y) { return x.note > y.note; });
+            // The best first, by note then by draw, less those with cards that can never
+            // go up: sorted by pieces, as few are looked at beyond the width.
+            // One word each: the note (above -2048, below 2048) highest, then 20 bits of the draw,
+            // then the step.
+            std::vector<std::uint64_t> rangs(candidats.size());
+            for (std::size_t i = 0; i < candidats.size(); ++i)
+                rangs[i] = static_cast<std::uint64_t>(2047 - std::max(-2047, std::min(candidats[i].note, 2047))) << 52 |
+                           static_cast<std::uint64_t>(candidats[i].tirage & 0xfffff) << 32 |
+                           static_cast<std::uint32_t>(candidats[i].pas);
             niveau.clear();
-            for (std::size_t i = 0; i < garder; ++i) {
-                noeuds.push_back(std::move(candidats[i].noeud));
-                const int n = static_cast<int>(noeuds.size()) - 1;
-                niveau.push_back(n);
-                const int p = jeu.points(noeuds[n].etat);
+            const std::size_t garder = static_cast<std::size_t>(largeur);
+            for (std::size_t i = 0, trie = 0; i < rangs.size() && niveau.size() < garder; ++i) {
+                if (i == trie) {
+                    trie = std::min(rangs.size(), i + garder - niveau.size() + 16);
+                    std::partial_sort(rangs.begin() + static_cast<std::ptrdiff_t>(i), rangs.begin() + static_cast<std::ptrdiff_t>(trie),
+                                      rangs.end());
+                }
+                const int j0 = static_cast<int>(rangs[i] & 0xffffffffu);
+                const Pas& dernier = pas[static_cast<std::size_t>(j0)];
+                if (jeu.impasse(dernier.etat)) continue;
+                Noeud n{dernier.etat, dernier.noeud, {}};
+                for (int j = j0; j >= 0; j = pas[static_cast<std::size_t>(j)].avant)
+                    n.coups.push_back(pas[static_cast<std::size_t>(j)].coup);
+                std::reverse(n.coups.begin(), n.coups.end());
+                noeuds.push_back(std::move(n));
+                niveau.push_back(static_cast<int>(noeuds.size()) - 1);
+                const int p = jeu.points(noeuds.back().etat);
                 if (p > meilleur) {
                     meilleur = p;
-                    meilleur_noeud = n;
+                    meilleur_noeud = static_cast<int>(noeuds.size()) - 1;
                 }
             }
         }
@@ -322,37 +471,45 @@ struct Faisceau {
         for (int i = meilleur_noeud; i > 0; i = noeuds[i].parent) l.insert(l.begin(), noeuds[i].coups.begin(), noeuds[i].coups.end());
         return l;
     }
+
+    // The beam wider at each try, each width tried three ways, until a win or `part` positions;
+    // the best line met.
+    std::vector<Coup> essais(std::uint64_t part, double secondes, int& meilleur)
+    {
+        const auto debut = std::chrono::steady_clock::now();
+        auto ecoule = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count(); };
+        std::vector<Coup> meilleure;
+        meilleur = 0;
+        // Each width's tries: by the first count, then by pairs with the points weighed four times,
+        // then only twice (a line that keeps its piles in order at the cost of a few points now wins
+        // many deals the others miss, and the other way round).
+        static constexpr std::pair<bool, int> plan[] = {{false, 4}, {true, 4}, {true, 2}};
+        constexpr int n = 3;
+        for (int essai = 0; etats < part && meilleur < 52 && essai < n * 17 && ecoule() < secondes; ++essai) {
+            const int largeur = 250 << (essai / n);
+            paires = plan[essai % n].first;
+            poids_points = plan[essai % n].second;
+            sel = static_cast<std::uint64_t>(essai);
+            int points = 0;
+            std::vector<Coup> ligne = chercher(largeur, part, secondes - ecoule(), points);
+            if (points > meilleur) {
+                meilleur = points;
+                meilleure = std::move(ligne);
+            }
+        }
+        return meilleure;
+    }
 };
 
-}  // namespace
-
-Resultat resoudre_calcul(const Jeu52& jeu, const Budget& budget)
+// The beam on its first `part` positions, then the walks.
+Resultat faisceau_puis_marches(const Jeu52& jeu, const Budget& budget, std::uint64_t part)
 {
-    // The beam first, on its first 250 000 positions (a quarter of the default budget), each
-    // width tried twice: points weighed four times a card lying over one wanted before it, then
-    // only twice (a line that keeps its piles in order at the cost of a few points now wins many
-    // deals the first weighing misses, and the other way round); then, with the rest, short walks
-    // each in an order of its own (the order of `coups` with one move in four swapped with the
-    // next: near the good player's order, which a full shuffle loses), their sizes following
-    // Luby's sequence. The beam's share is counted in positions, as the walks' are: a larger
-    // budget only goes further.
     const Calcul calcul{jeu};
     const auto debut = std::chrono::steady_clock::now();
     auto ecoule = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count(); };
     Faisceau f{calcul};
     int meilleur = 0;
-    std::vector<Calcul::Coup> meilleure;
-    const std::uint64_t part = std::min<std::uint64_t>(250'000, budget.etats);
-    for (int essai = 0; f.etats < part && meilleur < 52 && essai < 2 * 17 && ecoule() < budget.secondes; ++essai) {
-        const int largeur = 250 << (essai / 2);
-        f.poids_points = essai % 2 ? 2 : 4;
-        int points = 0;
-        std::vector<Calcul::Coup> ligne = f.chercher(largeur, part, budget.secondes - ecoule(), points);
-        if (points > meilleur) {
-            meilleur = points;
-            meilleure = std::move(ligne);
-        }
-    }
+    std::vector<Calcul::Coup> meilleure = f.essais(std::min(part, budget.etats), budget.secondes, meilleur);
     Resultat r;
     if (meilleur < 52 && f.etats < budget.etats) {
         Budget reste = budget;
@@ -368,6 +525,18 @@ Resultat resoudre_calcul(const Jeu52& jeu, const Budget& budget)
         r.gain = calcul.script(meilleure);
     }
     return r;
+}
+
+}  // namespace
+
+Resultat resoudre_calcul(const Jeu52& jeu, const Budget& budget)
+{
+    // The beam first, on its first 2 000 000 positions (half the default budget), each width
+    // tried three ways (`Faisceau::essais`); then, with the rest, short walks each in an
+    // order of its own (the order of `coups` with one move in four swapped with the next: near the
+    // good player's order, which a full shuffle loses), their sizes following Luby's sequence. The
+    // beam's share is counted in positions, as the walks' are: a larger budget only goes further.
+    return faisceau_puis_marches(jeu, budget, 2'000'000);
 }
 
 // The table of a Calcul in play: a foundation's count follows from the rank of its top

@@ -24,6 +24,8 @@ constexpr int taille_reserve = 12;
 constexpr int debut_pioche = 16;
 constexpr int taille_pioche = 36;
 
+constexpr std::uint64_t tout = (1ull << 52) - 1;
+
 // The i-th set bit of m (i from 0), or -1.
 int ieme(std::uint64_t m, int i)
 {
@@ -42,7 +44,7 @@ struct Champ {
     using Coup = champ_solveur::Coup;
 
     const Jeu52& jeu;
-    Generateur g{jeu, taille_reserve};
+    Generateur g{jeu, taille_reserve, false, true};
     mutable std::uint64_t ordre = 0;   // 0: the order below; else a shuffle of it
 
     static int restants(const Etat& e) { return __builtin_popcountll(e.reste); }
@@ -99,36 +101,28 @@ struct Champ {
     {
         using u64 = std::uint64_t;
         const Tableau& t = e.t;
-        // Where each card lies: its waiting pile, 4 the reserve, 5 the stock, -1 a foundation; and
-        // its height there (in the reserve, from its far end). Only the highest card of the set in
-        // a pile or the reserve can be the first of them to move alone; a pile card can be a top
-        // once no card of the set lies on it, at or above the highest one.
-        std::array<std::array<std::int8_t, 13>, 5> pile{};
-        std::array<int, 5> haut{};   // the height of the highest card of the set, or -1
-        std::array<std::int8_t, 52> lieu, hauteur{};
-        lieu.fill(-1);
+        // The set, and the cards that can be a pile's top: on a foundation, out of the set, or the
+        // highest card of the set on its pile (the set holds the lowest cards of each pile, the far
+        // end of the reserve). `haut`: the height of the highest card of the set on each pile and
+        // in the reserve (counted from its far end), or -1.
         u64 s = 0;
-        auto mettre = [&](int k, int i, int c) {
-            pile[k][i] = static_cast<std::int8_t>(c);
-            lieu[c] = static_cast<std::int8_t>(k);
-            hauteur[c] = static_cast<std::int8_t>(i);
-            s |= 1ull << c;
-        };
+        std::array<int, 5> haut{};
         for (int p = 0; p < 4; ++p) {
-            for (int i = 0; i < t.nombre[p]; ++i) mettre(p, i, t.cartes[p][i]);
+            for (int i = 0; i < t.nombre[p]; ++i) s |= 1ull << t.cartes[p][i];
             haut[p] = t.nombre[p] - 1;
         }
         haut[4] = taille_reserve - 1 - t.reserve;
-        for (int i = 0; i <= haut[4]; ++i) mettre(4, i, jeu[4 + taille_reserve - 1 - i]);
+        auto reserve = [&](int i) { return jeu[4 + taille_reserve - 1 - i]; };
+        for (int i = 0; i <= haut[4]; ++i) s |= 1ull << reserve(i);
         std::array<int, taille_pioche> talon{};
         int n = 0;
         for (u64 m = e.reste; m; m &= m - 1) {
             talon[n] = jeu[debut_pioche + __builtin_ctzll(m)];
-            lieu[talon[n]] = 5;
             s |= 1ull << talon[n++];
         }
-        u64 au_talon = 0;
-        for (int i = 0; i < n; ++i) au_talon |= 1ull << talon[i];
+        u64 libres = ~s & tout;
+        for (int p = 0; p < 4; ++p)
+            if (haut[p] >= 0) libres |= 1ull << t.cartes[p][haut[p]];
         // The waste sizes the turns and the redeals can bring (bit k: k cards, the k-th on top).
         u64 a_portee = 0;
         if (n > 0) {
@@ -137,37 +131,42 @@ struct Champ {
             for (int k = 3; k < n; k += 3) a_portee |= 1ull << k;
             a_portee &= ~1ull;
         }
-        auto dans = [&](int c) { return (s >> c & 1) != 0; };
-        auto libre = [&](int h) { return lieu[h] < 0 || (lieu[h] >= 4 ? !dans(h) : haut[lieu[h]] <= hauteur[h]); };
         auto vide = [&] { return haut[0] < 0 || haut[1] < 0 || haut[2] < 0 || haut[3] < 0; };
-        auto sur = [&](int c) {   // up, or onto a card
-            const int r = rang_carte(c), f = couleur_carte(c) * 13;
-            return (s & ((1ull << c) - (1ull << f))) == 0 ||
-                   (r < 12 && (libre((rouge(c) ? 0 : 13) + r + 1) || libre((rouge(c) ? 39 : 26) + r + 1)));
+        auto sur = [&](int c) { return (s & dessous_couleur[c]) == 0 || (libres & porteurs[c]) != 0; };   // up, or onto a card
+        u64 d = (1ull << n) - 1;   // the stock's cards of the set, by their places in turning order
+        auto ailleurs = [&](int c) {
+            if (!sur(c) && !(porteurs[c] == 0 && haut[4] < 0 && vide())) return false;   // a king
+            libres |= 1ull << c;
+            return true;
         };
         auto sortir = [&](int k, int h) {   // the cards from height h up leave the set
-            for (int i = h; i <= haut[k]; ++i) s &= ~(1ull << pile[k][i]);
-            while (haut[k] >= 0 && !dans(pile[k][haut[k]])) --haut[k];
+            for (int i = h; i <= haut[k]; ++i) {
+                const u64 b = 1ull << (k < 4 ? t.cartes[k][i] : reserve(i));
+                s &= ~b;
+                libres |= b;
+            }
+            haut[k] = h - 1;
+            if (k < 4 && h > 0) libres |= 1ull << t.cartes[k][h - 1];
         };
         for (bool change = true; change && s;) {
             change = false;
             for (int p = 0; p < 4; ++p) {
-                const int b = t.cartes[p][0];
-                if (haut[p] >= 0 && t.nombre[p] > 1 && rang_carte(b) < 12 &&
-                    (libre((rouge(b) ? 0 : 13) + rang_carte(b) + 1) || libre((rouge(b) ? 39 : 26) + rang_carte(b) + 1))) {
+                if (haut[p] < 0) continue;
+                if (t.nombre[p] > 1 && (libres & porteurs[t.cartes[p][0]]) != 0) {
                     sortir(p, 0);
                     change = true;
+                    continue;
                 }
-                while (haut[p] >= 0 && sur(pile[p][haut[p]])) {
+                while (haut[p] >= 0 && sur(t.cartes[p][haut[p]])) {
                     sortir(p, haut[p]);
                     change = true;
                 }
             }
-            while (haut[4] >= 0 && (vide() || sur(pile[4][haut[4]]))) {
+            while (haut[4] >= 0 && (vide() || sur(reserve(haut[4])))) {
                 sortir(4, haut[4]);
                 change = true;
             }
-            if ((s & au_talon) != 0 && liberer_talon(talon, n, a_portee, s, [&](int c) { return sur(c) || (est_roi(c) && haut[4] < 0 && vide()); })) change = true;
+            if (d && liberer_talon_places(talon, n, a_portee, d, s, ailleurs)) change = true;
         }
         return s != 0;
     }
@@ -176,10 +175,70 @@ struct Champ {
     {
         if (!ordre && !e.montee && figee(e)) return;
         std::size_t apres_fondations;
-        if (!g.coups(e.t, atteignables(e), v, apres_fondations)) return;
-        g.retours(e.t, v);
+        const Premieres premieres = atteignables(e);
+        if (!g.coups(e.t, premieres, v, apres_fondations)) return;
+        retours(e, premieres, v);
         if (ordre) remuer_coups(v, apres_fondations, ordre, 6);
     }
+
+    // A foundation's top c brought back onto a waiting pile, always with the moves that follow: a
+    // card put onto c, or the card under c brought back too, and so on. A line of play that
+    // brings c back to do anything else can bring it back later, when it is wanted: until then c
+    // only covers the card it lies on and keeps the card under it on its foundation.
+    void retours(const Etat& e, const Premieres& premieres, std::vector<Coup>& v) const
+    {
+        std::vector<Coup>& r = tampon_;
+        r.clear();
+        g.retours(e.t, r);
+        for (const Coup& k : r) {
+            Tableau t = e.t;
+            g.jouer(t, k, -1);
+            suites_retour(t, k.source, 1, static_cast<std::uint32_t>(k.cible), premieres, v);
+        }
+    }
+    // The moves after `n` cards of suit s came back, the last onto pile `sur >> 2(n - 1) & 3`.
+    void suites_retour(const Tableau& t, int s, int n, std::uint32_t sur, const Premieres& premieres,
+                       std::vector<Coup>& v) const
+    {
+        const auto s8 = [](int x) { return static_cast<std::int8_t>(x); };
+        const int q = static_cast<int>(sur >> (2 * (n - 1)) & 3), c = t.sommet(q);
+        auto suivre = [&](Coup m) {
+            m.retour = s8(s);
+            m.retours = s8(n);
+            m.retours_sur = sur;
+            v.push_back(m);
+        };
+        // In the order of the generator's moves: the reserve card, a top or a whole pile, a card of
+        // the first stock, another foundation's top, onto c; then the card under c.
+        const int x = g.carte_reserve(t);
+        if (x >= 0 && descend_alterne(c, x)) suivre({Genre::sur_attente, Depuis::reserve, -1, s8(q)});
+        for (int p = 0; p < 4; ++p) {
+            if (p == q || !t.nombre[p]) continue;
+            if (descend_alterne(c, t.sommet(p)))
+                suivre({Genre::sur_attente, Depuis::attente, s8(p), s8(q)});
+            else if (t.nombre[p] > 1 && descend_alterne(c, t.cartes[p][0]))
+                suivre({Genre::sur_attente, Depuis::pile_entiere, s8(p), s8(q)});
+        }
+        for (const auto& [y, m] : premieres)
+            if (descend_alterne(c, y)) suivre(Generateur::avec(m, Genre::sur_attente, q));
+        for (int f = 0; f < 4; ++f) {
+            if (f == s || !t.hauteur[f]) continue;
+            const int y = 13 * f + t.hauteur[f] - 1;
+            if (!t.inutile_en_bas(y) && descend_alterne(c, y)) suivre({Genre::sur_attente, Depuis::fondation, s8(f), s8(q)});
+        }
+        if (!t.hauteur[s] || n == 13) return;
+        const int y = 13 * s + t.hauteur[s] - 1;
+        if (t.inutile_en_bas(y)) return;
+        for (int p = 0; p < 4; ++p) {
+            const int u = t.sommet(p);
+            if (u < 0 || !descend_alterne(u, y)) continue;
+            Tableau u_t = t;
+            --u_t.hauteur[s];
+            u_t.poser(p, y);
+            suites_retour(u_t, s, n + 1, sur | static_cast<std::uint32_t>(p) << (2 * n), premieres, v);
+        }
+    }
+    mutable std::vector<Coup> tampon_{};
 
     // The waste as it lies once the move's turns are made.
     Etat tourne(Etat e, const Coup& c) const
@@ -200,8 +259,14 @@ struct Champ {
             e.reste &= ~(1ull << i);
             --e.talon;
         }
+        for (int k = 0; k < c.retours; ++k) g.jouer(e.t, retour(c, k), -1);
         g.jouer(e.t, c, premiere);
         return e;
+    }
+    // The k-th card brought back before move c.
+    static Coup retour(const Coup& c, int k)
+    {
+        return {Genre::sur_attente, Depuis::fondation, c.retour, static_cast<std::int8_t>(c.retours_sur >> (2 * k) & 3)};
     }
 
     int points(const Etat& e) const { return e.t.points(); }
@@ -224,6 +289,13 @@ struct Champ {
         Etat e = depart();
         PlacesFondations places;
         for (const Coup& c : ligne) {
+            // A foundation's top brought back first: the game's look for a move after a redeal
+            // then sees the waste card about to go onto it.
+            Etat avant = e;
+            for (int k = 0; k < c.retours; ++k) {
+                presses(g, avant.t, retour(c, k), -1, places, s);
+                g.jouer(avant.t, retour(c, k), -1);
+            }
             if (c.depuis == Depuis::talon) {
                 const int n = restants(e);
                 if (c.redistribuer) {
@@ -231,8 +303,8 @@ struct Champ {
                     s.push_back(presser_case(7.1, 4.4));   // the empty stock slot
                 }
                 for (int i = 0; i < c.tours; ++i) s.push_back("press left dos 0");
+                avant = tourne(avant, c);
             }
-            const Etat avant = c.depuis == Depuis::talon ? tourne(e, c) : e;
             presses(g, avant.t, c, sommet_talon(avant), places, s);
             e = jouer(e, c);
         }
@@ -243,10 +315,11 @@ struct Champ {
 }  // namespace
 
 // A first step of the walk in the order above, then short walks in stirred orders taking turns with
-// further steps of it, 1.2 times as long as each.
+// further steps of it, 1.2 times as long as each; past 400 000 positions, when the stirred walks
+// have won what they win here, steps of it four times as long.
 Resultat resoudre_champ(const Jeu52& jeu, const Budget& budget)
 {
-    return chercher_en_relances(Champ{jeu}, budget, Relances{0.05, 150, 0.45});
+    return chercher_en_relances(Champ{jeu}, budget, Relances{0.05, 150, 0.45, 400'000, 0.2});
 }
 
 // The table of a Champ in play (champ_commun.h's `tableau_de`); the stock cards neither on a
@@ -261,5 +334,5 @@ std::function<Resultat()> recherche_champ_depuis(const VueTable& v, const Budget
     for (int i = 0; i < taille_pioche; ++i)
         if (!sur_table[v.jeu[debut_pioche + i]]) e.reste |= 1ull << i;
     e.talon = static_cast<std::int8_t>(v.nb_retournees);
-    return recherche_depuis<Champ>(v.jeu, e, b, Relances{0.05, 150, 0.45});
+    return recherche_depuis<Champ>(v.jeu, e, b, Relances{0.05, 150, 0.45, 400'000, 0.2});
 }

@@ -27,11 +27,26 @@ namespace champ_solveur {
 
 inline bool rouge(int c) { return carte_rouge(c); }
 
+// Per card: the lower cards of its suit, and the two cards it could lie on in a waiting pile (one
+// rank higher, the other colour; none for a king).
+struct TablesCartes {
+    std::array<std::uint64_t, 52> dessous_couleur{}, porteurs{};
+    constexpr TablesCartes()
+    {
+        for (int c = 0; c < 52; ++c) {
+            const int r = c % 13, f = c - r;
+            dessous_couleur[c] = (1ull << c) - (1ull << f);
+            const bool rouge = c >= 13 && c <= 38;
+            if (r < 12) porteurs[c] = 1ull << ((rouge ? 0 : 13) + r + 1) | 1ull << ((rouge ? 39 : 26) + r + 1);
+        }
+    }
+};
+inline constexpr TablesCartes tables_cartes;
+inline constexpr const std::array<std::uint64_t, 52>& dessous_couleur = tables_cartes.dessous_couleur;
+inline constexpr const std::array<std::uint64_t, 52>& porteurs = tables_cartes.porteurs;
+
 // Card y goes onto card x of a waiting pile: one rank lower, the other colour; nothing on an ace.
-inline bool descend_alterne(int x, int y)
-{
-    return rang_carte(x) != 0 && rang_carte(y) == rang_carte(x) - 1 && rouge(x) != rouge(y);
-}
+inline bool descend_alterne(int x, int y) { return (porteurs[y] >> x & 1) != 0; }
 
 struct Tableau {
     std::array<std::array<std::int8_t, 13>, 4> cartes{};   // waiting pile p, cell 0 its bottom
@@ -67,7 +82,8 @@ struct Tableau {
 
 // A move. `depuis` says where the card comes from, `source` which pile or suit, `cible` which pile.
 // Champ plays a waste card after `tours` turns of the stock, `redistribuer` first when the waste
-// goes back into the stock before them.
+// goes back into the stock before them; it brings a foundation's top back as the first half of a
+// move (`retour`).
 enum class Genre : std::int8_t { tourner, jeter, vers_fondation, sur_attente, sur_attente_vide };
 enum class Depuis : std::int8_t { rien, attente, pile_entiere, talon, reserve, fondation, retournee };
 struct Coup {
@@ -77,6 +93,11 @@ struct Coup {
     std::int8_t cible = -1;
     std::int8_t tours = 0;
     bool redistribuer = false;
+    // Champ: the top of suit `retour`'s foundation comes back first, then the card under it, and
+    // so on, `retours` cards in all, the k-th onto waiting pile `retours_sur >> 2k & 3`.
+    std::int8_t retour = -1;
+    std::int8_t retours = 0;
+    std::uint32_t retours_sur = 0;
 };
 
 // A card of the first stock that may be played, and the move that takes it (its `depuis`, Champ's
@@ -104,7 +125,9 @@ struct Premieres {
 //   under it on its foundation will never be wanted back (its own `inutile_en_bas`). A
 //   foundation's top can come back onto the card it left, which still lies there: whatever the
 //   card could do below, it can do once brought back, and brought back for a card to go onto it,
-//   it is not sent up again since that card is there to go onto it.
+//   it is not sent up again since that card is there to go onto it. With `monte_toujours` (Champ,
+//   where a card comes back only together with what follows it) such a top goes up whenever it
+//   can.
 // A card of the first stock never goes up at once: in Champ, leaving the waste changes how the next
 // rounds of three fall.
 struct Generateur {
@@ -115,6 +138,7 @@ struct Generateur {
     // foundation's top coming back. No move there is as good as another: every empty pile is a move
     // of its own, every foundation's top may come back, and nothing goes up at once.
     bool fin_surveillee = false;
+    bool monte_toujours = false;
     int carte_reserve(const Tableau& t) const { return t.reserve < taille_reserve ? jeu[4 + t.reserve] : -1; }
     bool reserve_finie(const Tableau& t) const { return t.reserve >= taille_reserve; }
 
@@ -135,7 +159,7 @@ struct Generateur {
     }
     bool monte_sans_perte(const Tableau& t, int c, const Premieres& premieres) const
     {
-        return t.prend(c) && (rang_carte(c) == 0 || t.inutile_en_bas(c - 1)) && !recevrait(t, c, premieres);
+        return t.prend(c) && (monte_toujours || ((rang_carte(c) == 0 || t.inutile_en_bas(c - 1)) && !recevrait(t, c, premieres)));
     }
 
     static Coup avec(Coup k, Genre g, int cible)
@@ -201,8 +225,12 @@ struct Generateur {
             }
         }
         // The first stock's cards onto the tops, a king into an empty pile.
+        std::uint64_t sommets = 0;
+        for (int q = 0; q < 4; ++q)
+            if (t.nombre[q]) sommets |= 1ull << t.sommet(q);
         for (const auto& [c, k] : premieres) {
             if (est_roi(c) && reserve_finie(t)) vides(k);
+            if ((porteurs[c] & sommets) == 0) continue;
             for (int q = 0; q < 4; ++q) {
                 const int u = t.sommet(q);
                 if (u >= 0 && descend_alterne(u, c)) v.push_back(avec(k, Genre::sur_attente, q));
@@ -285,7 +313,7 @@ inline std::uint64_t cle_attentes(const Tableau& t, bool canonique)
         u64 exacte = 1;
         for (int p : ordre) {
             exacte = exacte << 10 | entete(p);
-            for (int i = 1; i < t.nombre[p]; ++i) exacte = exacte << 1 | static_cast<u64>(couleur_carte(t.cartes[p][i]) >= 2);
+            for (int i = 1; i < t.nombre[p]; ++i) exacte = exacte << 1 | static_cast<u64>(t.cartes[p][i] >= 26);   // hearts, spades
         }
         return exacte;
     }

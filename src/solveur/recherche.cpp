@@ -54,6 +54,19 @@ bool Vus::inserer(const Cle& c)
     return true;
 }
 
+bool Vus::ouverte(const Cle& c) const
+{
+    if (c == vide) return true;   // not known: taken as on the path, which proves nothing
+    const std::size_t masque = cases_.size() - 1;
+    const std::size_t debut = melanger(c.a ^ melanger(c.b)) & masque;
+    for (std::size_t k = 0; k < fenetre; ++k) {
+        const Case& x = cases_[(debut + k) & masque];
+        if (x.cle == c) return x.poids == en_cours;
+        if (x.cle == vide) break;
+    }
+    return !debord_.empty() && std::find(debord_.begin(), debord_.end(), c) != debord_.end();
+}
+
 bool Vus::placer(const Cle& c, std::uint32_t poids)
 {
     const std::size_t masque = cases_.size() - 1;
@@ -79,7 +92,7 @@ bool Vus::placer(const Cle& c, std::uint32_t poids)
 
 void Vus::finir(const Cle& c, std::uint64_t place, std::uint64_t travail)
 {
-    const auto poids = static_cast<std::uint32_t>(std::min<std::uint64_t>(travail, en_cours - 1));
+    const auto poids = static_cast<std::uint32_t>(std::min<std::uint64_t>(travail, perdue_ - 1));
     if (place >> 40 == cases_.size()) {
         Case& x = cases_[place & ((1ull << 40) - 1)];
         if (x.cle == c) x.poids = poids;
@@ -95,6 +108,38 @@ void Vus::finir(const Cle& c, std::uint64_t place, std::uint64_t travail)
             return;
         }
     }
+}
+
+void Vus::prouver(const Cle& c, std::uint64_t travail)
+{
+    const auto poids = perdue_ | static_cast<std::uint32_t>(std::min<std::uint64_t>(travail, perdue_ - 2));
+    if (c == vide) return;
+    const std::size_t masque = cases_.size() - 1;
+    const std::size_t debut = melanger(c.a ^ melanger(c.b)) & masque;
+    for (std::size_t k = 0; k < fenetre; ++k) {
+        Case& x = cases_[(debut + k) & masque];
+        if (x.cle == c) {
+            if (x.poids != en_cours) x.poids = poids;
+            return;
+        }
+        if (x.cle == vide) break;
+    }
+    if (!debord_.empty() && std::find(debord_.begin(), debord_.end(), c) != debord_.end()) return;
+    if ((nombre_ + 1) * 2 > cases_.size() && cases_.size() < plafond_) agrandir();
+    placer(c, poids);
+}
+
+bool Vus::prouvee(const Cle& c) const
+{
+    if (c == vide) return false;
+    const std::size_t masque = cases_.size() - 1;
+    const std::size_t debut = melanger(c.a ^ melanger(c.b)) & masque;
+    for (std::size_t k = 0; k < fenetre; ++k) {
+        const Case& x = cases_[(debut + k) & masque];
+        if (x.cle == c) return x.poids != en_cours && (x.poids & perdue_) != 0;
+        if (x.cle == vide) break;
+    }
+    return false;
 }
 
 void Vus::agrandir()

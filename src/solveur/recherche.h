@@ -8,8 +8,10 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 struct Budget {
@@ -32,6 +34,9 @@ struct Cle {
     std::uint64_t a = 0, b = 0;
     bool operator==(const Cle& o) const { return a == o.a && b == o.b; }
 };
+struct HachageCle {
+    std::size_t operator()(const Cle& c) const { return static_cast<std::size_t>(c.a * 0x9E3779B97F4A7C15ull ^ c.b); }
+};
 
 // The positions met, by key: open addressing, grown as it fills up to `plafond` slots. A position
 // is held "in progress" from the moment it is met until `finir` says what its walk cost (the
@@ -44,6 +49,11 @@ public:
     static constexpr std::size_t plafond_defaut = std::size_t(1) << 24;
     explicit Vus(std::size_t plafond = plafond_defaut);
     bool inserer(const Cle& c);   // false when it was there already
+    bool ouverte(const Cle& c) const;   // there, and not finished
+    // Positions known to be lost: a finished one marked so, or a new one put in finished and marked
+    // (one in progress is left as it is).
+    void prouver(const Cle& c, std::uint64_t travail);
+    bool prouvee(const Cle& c) const;
     // Where the last position inserted lies, for `finir` to find it at once while the table has
     // not moved it.
     std::uint64_t place() const { return place_; }
@@ -52,6 +62,7 @@ public:
 
 private:
     static constexpr std::uint32_t en_cours = ~0u;
+    static constexpr std::uint32_t perdue_ = 1u << 31;   // on a finished position's cost: proven lost
     static constexpr std::size_t fenetre = 16;   // the slots from its own on where a key may lie
     struct Case {
         Cle cle;
@@ -84,6 +95,7 @@ public:
     explicit VusDirects(std::uint64_t n) : bits_((n + 63) / 64, 0) {}
     std::uint64_t place() const { return 0; }
     void finir(const Cle&, std::uint64_t, std::uint64_t) {}
+    bool ouverte(const Cle&) const { return true; }   // not known: taken as on the path, which proves nothing
     bool inserer(const Cle& c)
     {
         std::uint64_t& mot = bits_[c.a >> 6];
@@ -157,6 +169,7 @@ public:
             Noeud& haut = pile_.back();
             if (haut.suivant == haut.fin) {
                 vus_.finir(haut.cle, haut.place, etats_ - haut.etats);
+                if (perdues_) clore(haut);
                 coups_.resize(haut.debut);
                 pile_.pop_back();
                 continue;
@@ -164,8 +177,15 @@ public:
             const Coup c = coups_[haut.suivant++];
             Etat e = jeu_.jouer(haut.etat, c);
             const Cle k = jeu_.cle(e);
-            if (!vus_.inserer(k)) continue;
+            if (!vus_.inserer(k)) {
+                if (perdues_) haut.bas = std::min(haut.bas, lien(k));
+                continue;
+            }
             const std::uint64_t place = vus_.place();
+            if (perdues_ && !propre_ && perdues_->prouvee(k)) {
+                vus_.finir(k, place, 1);
+                continue;
+            }
             ++etats_;
             const int p = jeu_.points(e);
             if (p > meilleur_) {
@@ -175,12 +195,31 @@ public:
             if (jeu_.gagne(e)) {
                 gain_ = chemin(&c);
                 vus_.finir(k, place, 1);
+                if (perdues_) {   // a win: what leads to it is never lost
+                    ouverts_[k] = 0;
+                    haut.bas = 0;
+                }
                 return issue_ = Issue::gagnee;
             }
             empiler(std::move(e), c, k, place);
             if (etats_ >= limite || ((etats_ & 1023) == 0 && Horloge::now() > echeance)) return issue_;
         }
         return issue_ = Issue::perdue;
+    }
+
+    // Shares with other walks of the deal a table of the positions proven lost: those marked there
+    // are not walked, and each position this walk proves lost is marked there (see `clore`).
+    void partager(Vus* perdues) { perdues_ = perdues; }
+    // The same, this walk's own table being the shared one (when it is not a table of bits).
+    Vus* partager()
+    {
+        if constexpr (std::is_same_v<Table, Vus>) {
+            perdues_ = &vus_;
+            propre_ = true;
+            return perdues_;
+        } else {
+            return nullptr;
+        }
     }
 
     Issue issue() const { return issue_; }
@@ -209,6 +248,12 @@ private:
         Cle cle;
         std::uint64_t place;   // in the table
         std::uint64_t etats;   // positions met when it was
+        // With a table of lost positions: the earliest position on the path, by its number (`etats`,
+        // which grows along the path and is never given twice), that a position met from here, or
+        // below, leads back to (0: one whose fate is not known, or a win), and the size of `attente_`
+        // when it was met.
+        std::uint64_t bas = 0;
+        std::size_t attente = 0;
     };
     using Table = std::conditional_t<ClesDirectes<J>::n != 0, VusDirects, Vus>;
     static Table creer_vus()
@@ -221,6 +266,12 @@ private:
 
     const J& jeu_;
     Table vus_;
+    // The positions proven lost, shared with other walks; those walked to their end that lead back
+    // onto the path, by key, with the shallowest place they lead back to, and in the order they ended.
+    Vus* perdues_ = nullptr;
+    bool propre_ = false;   // `perdues_` is `vus_`
+    std::unordered_map<Cle, std::uint64_t, HachageCle> ouverts_;
+    std::vector<std::pair<Cle, std::uint64_t>> attente_;   // with the positions met below each
     std::vector<Noeud> pile_;
     std::vector<Coup> coups_;
     std::vector<Coup> meilleure_, gain_;
@@ -240,7 +291,41 @@ private:
         const std::size_t d = coups_.size();
         jeu_.coups(e, coups_);
         const Cle cle = pile_.empty() ? jeu_.cle(e) : k;
-        pile_.push_back(Noeud{std::move(e), d, coups_.size(), d, par, cle, place, etats_});
+        pile_.push_back(Noeud{std::move(e), d, coups_.size(), d, par, cle, place, etats_, etats_, attente_.size()});
+    }
+    // The earliest position on the path, by its number, that a position met before on this walk leads
+    // back to: its own when it is on the path (0 if it is not found there), the one it waits for when
+    // it waits, and none when it is proven lost (every other position this walk has ended). What a
+    // waiting position waits for may have left the path since, within its group: its number is then
+    // below that of every position met after it, which therefore waits too, never a lost one.
+    std::uint64_t lien(const Cle& k) const
+    {
+        if (vus_.ouverte(k)) {
+            for (std::size_t i = pile_.size(); i-- > 0;)
+                if (pile_[i].cle == k) return pile_[i].etats;
+            return 0;
+        }
+        const auto o = ouverts_.find(k);
+        return o != ouverts_.end() ? o->second : std::numeric_limits<std::uint64_t>::max();
+    }
+    // A position walked to its end. Every move from it and from the positions below it led to a
+    // position proven lost, or below it, or back onto the path: when none leads back above it, none
+    // of them can be won (a line from one of them stays among them, where no win lies, or enters a
+    // lost one), and all are marked lost. Otherwise they wait for the place they lead back to.
+    void clore(const Noeud& n)
+    {
+        if (n.bas >= n.etats) {
+            for (std::size_t i = n.attente; i < attente_.size(); ++i) {
+                ouverts_.erase(attente_[i].first);
+                perdues_->prouver(attente_[i].first, attente_[i].second);
+            }
+            attente_.resize(n.attente);
+            perdues_->prouver(n.cle, etats_ - n.etats);
+            return;
+        }
+        ouverts_[n.cle] = n.bas;
+        attente_.push_back({n.cle, etats_ - n.etats});
+        if (pile_.size() > 1) pile_[pile_.size() - 2].bas = std::min(pile_[pile_.size() - 2].bas, n.bas);
     }
 };
 

@@ -9,8 +9,9 @@
 // shuffled orders, each new and short, their sizes following Luby's sequence (1 1 2 1 1 2 4 1 1 2 …)
 // times `unite` positions. The walk in the game's own order has a first step of `premiere` times
 // 4 000 000 positions, then, after each shuffled walk of n positions, a step of n (1 - relances) /
-// relances positions (none when `relances` is 1): it alone can still prove a deal lost however
-// large it grows, while the shuffled walks find the wins an early wrong turn hides from it.
+// relances positions (none when `relances` is 1), `relances_ensuite` taking the place of
+// `relances` once `seuil` positions are met: it alone can still prove a deal lost however large it
+// grows, while the shuffled walks find the wins an early wrong turn hides from it.
 //
 // The whole schedule is a function of the positions met so far, never of the budget: a budget of
 // positions or of time only cuts it short, so a larger budget walks the same walks, in the same
@@ -31,6 +32,11 @@ struct Relances {
     double premiere;        // the first step, as a share of 4 000 000 positions
     std::uint64_t unite;    // positions
     double relances;        // the shuffled walks' share of the positions met after the first step
+    // Once `seuil` positions are met in all, the shuffled walks' share becomes `relances_ensuite`
+    // (by default it stays what it was): in some games they win early or not at all.
+    std::uint64_t seuil = ~0ull;
+    double relances_ensuite = 0;
+    bool partage = false;   // the walks share the positions they prove lost (`Marche::partager`)
 };
 
 // Shuffles v[debut, end) by the walk's `ordre`, a running draw (the walk is the same at every run).
@@ -82,6 +88,7 @@ Resultat chercher_en_relances(J jeu, const Budget& budget, const Relances& plan)
     const Horloge::time_point echeance = echeance_dans(budget.secondes);
     jeu.ordre = 0;
     Marche<J> principale(jeu);
+    Vus* perdues = plan.partage ? principale.partager() : nullptr;
     std::uint64_t etats = principale.etats();
     auto reste = [&] { return budget.etats > etats ? budget.etats - etats : 0; };
     auto fini = [&] { return reste() == 0 || Horloge::now() > echeance; };
@@ -103,6 +110,7 @@ Resultat chercher_en_relances(J jeu, const Budget& budget, const Relances& plan)
         J melange = jeu;
         melange.ordre = melanger(i);
         Marche<J> m(melange);
+        if (perdues) m.partager(perdues);
         m.avancer(std::min(n, reste()) - 1, echeance);
         etats += m.etats();
         if (m.issue() != Issue::inconnue) {
@@ -111,8 +119,8 @@ Resultat chercher_en_relances(J jeu, const Budget& budget, const Relances& plan)
             return r;
         }
         if (m.meilleur() > std::max(meilleur.meilleur, principale.meilleur())) meilleur = m.resultat();
-        if (plan.relances < 1 && !fini() &&
-            avancer(static_cast<std::uint64_t>(static_cast<double>(n) * (1 - plan.relances) / plan.relances)))
+        const double part = etats < plan.seuil || plan.relances_ensuite <= 0 ? plan.relances : plan.relances_ensuite;
+        if (part < 1 && !fini() && avancer(static_cast<std::uint64_t>(static_cast<double>(n) * (1 - part) / part)))
             break;
     }
     Resultat r = principale.issue() != Issue::inconnue || principale.meilleur() >= meilleur.meilleur ? principale.resultat()

@@ -520,7 +520,9 @@ struct Solitaire {
 // takes, while the walk in the order above, taken up again and again, proves the lost deals.
 Resultat resoudre_solitaire(const Jeu52& jeu, const Budget& budget)
 {
-    return chercher_en_relances(Solitaire{jeu}, budget, Relances{0.05, 150, 0.75});
+    Relances plan{0.05, 150, 0.75};
+    plan.partage = true;
+    return chercher_en_relances(Solitaire{jeu}, budget, plan);
 }
 
 // The table of a Solitaire in play: pile k's face-up run is `tas` k, base first, over as many

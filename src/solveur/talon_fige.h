@@ -32,3 +32,34 @@ bool liberer_talon(const std::array<int, N>& talon, int n, std::uint64_t a_porte
     }
     return change;
 }
+
+// The same, faster, with the set's stock cards also given by their places: bit i of `d` stands
+// for `talon[i]`, kept in step with `s`. Every card of the set after the first card out of it
+// comes on top; of those before it (all in the set), a card comes on top when a turn can bring it
+// there, and the last of them also when a turn can bring there a card after it before the next
+// card of the set. What leaves the set is what `liberer_talon` lets leave, once either is taken up
+// until nothing more leaves.
+template <std::size_t N, class Ailleurs>
+bool liberer_talon_places(const std::array<int, N>& talon, int n, std::uint64_t a_portee, std::uint64_t& d,
+                          std::uint64_t& s, Ailleurs ailleurs)
+{
+    using u64 = std::uint64_t;
+    const u64 d0 = d, dessus = a_portee >> 1;   // bit i: a turn can bring the i-th card on top
+    const int z = __builtin_ctzll(~d0);         // the first card out of the set (or n)
+    u64 candidats = z + 1 < 64 ? d0 >> (z + 1) << (z + 1) : 0;
+    if (z > 0) {
+        candidats |= dessus & ((1ull << (z - 1)) - 1);
+        const u64 apres = d0 >> z;   // the next card of the set after the first out of it
+        const int suivant = apres ? z + __builtin_ctzll(apres) : n;
+        if ((dessus & ((1ull << suivant) - 1) & ~((1ull << (z - 1)) - 1)) != 0) candidats |= 1ull << (z - 1);
+    }
+    for (u64 m = candidats; m; m &= m - 1) {
+        const int i = __builtin_ctzll(m);
+        const int c = talon[i];
+        if (ailleurs(c)) {
+            d &= ~(1ull << i);
+            s &= ~(1ull << c);
+        }
+    }
+    return d != d0;
+}
