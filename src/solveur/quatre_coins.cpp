@@ -354,10 +354,8 @@ struct QuatreCoins {
 
 // A beam over the whole deal, one stock card at a time: from each position kept, the next card
 // turned, then every position reachable without turning again (each by its shortest way); of the
-// positions reached that may turn the next card, the best `largeur` are kept. Positions are ranked
-// by their cards on the corners and by how badly the cross piles and the waste are ordered (a card
-// lying over one wanted sooner, each card wanted after as many more of its suit as lie below it on
-// its corner's way). It finds many wins fast but proves nothing.
+// positions reached that may turn the next card, the best `largeur` are kept (`note`). It finds
+// many wins fast but proves nothing.
 struct FaisceauCoins {
     using Etat = QuatreCoins::Etat;
     using Coup = CoupCoins;
@@ -491,10 +489,12 @@ struct FaisceauCoins {
 // The walk in the order above on its first 40 000 positions; then, in turn, a beam (widths 20, 40,
 // 80 …, each tried twice: points weighed four times, then twice, the cards badly placed) and short
 // walks in shuffled orders, their sizes 600 positions times Luby's sequence, a beam begun whenever
-// the beams have met no more positions than the walks. Every share is counted in positions: a
-// larger budget walks the same steps, and further.
+// the beams have met no more positions than the walks and fewer than 300 000 (the beam wins early
+// or not at all; the walks win on later). Every share is counted in positions: a larger budget
+// walks the same steps, and further.
 Resultat resoudre_quatre_coins(const Jeu52& jeu, const Budget& budget)
 {
+    constexpr std::uint64_t part_faisceau = 300'000;
     const QuatreCoins coins{jeu};
     const Horloge::time_point echeance = echeance_dans(budget.secondes);
     Marche<QuatreCoins> principale(coins);
@@ -511,7 +511,7 @@ Resultat resoudre_quatre_coins(const Jeu52& jeu, const Budget& budget)
     Resultat meilleur = principale.resultat();
     std::uint64_t marches = 0;   // positions met by the shuffled walks
     for (std::uint64_t i = 1, essai = 0; !fini(); ) {
-        if (f.etats <= marches) {
+        if (f.etats <= marches && f.etats < part_faisceau) {
             f.poids_points = essai % 2 ? 2 : 4;
             const std::uint64_t avant = f.etats;
             int points = 0;
