@@ -274,7 +274,7 @@ TEST(Solveur, QuatreCoinsGagneeSansDetour)
 // answers "&Non" exactly where it is asked, and goes on to the win.
 TEST(Solveur, QuatreCoinsRepondNonALaQuestionDeFin)
 {
-    const Resultat r = resoudre_quatre_coins(jeu_de_la_graine(1), Budget{});
+    const Resultat r = resoudre_quatre_coins(jeu_de_la_graine(24), Budget{});
     ASSERT_EQ(r.issue, Issue::gagnee);
     const auto reponses = std::count(r.gain.begin(), r.gain.end(), "answer non");
     EXPECT_GT(reponses, 0);
@@ -550,8 +550,8 @@ TEST(Solveur, UneLigneGagnanteEstJoueeParLeJeu)
     EXPECT_FALSE(refusee.gagne);
     EXPECT_NE(refusee.faute.find("off the table"), std::string::npos) << refusee.faute;
 
-    // Quatre coins answers the end question the game asks after a redeal.
-    const Resultat s = resoudre_quatre_coins(jeu_de_la_graine(1), Budget{});
+    // Quatre coins answers the end question the game asks once its stock is used up (deal 24).
+    const Resultat s = resoudre_quatre_coins(jeu_de_la_graine(24), Budget{});
     ASSERT_EQ(s.issue, Issue::gagnee);
     std::vector<std::string> muette;
     std::copy_if(s.gain.begin(), s.gain.end(), std::back_inserter(muette), [](const std::string& l) { return l != "answer non"; });

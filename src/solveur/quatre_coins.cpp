@@ -352,12 +352,198 @@ struct QuatreCoins {
     }
 };
 
+// A beam over the whole deal, one stock card at a time: from each position kept, the next card
+// turned, then every position reachable without turning again (each by its shortest way); of the
+// positions reached that may turn the next card, the best `largeur` are kept (`note`). It finds
+// many wins fast but proves nothing.
+struct FaisceauCoins {
+    using Etat = QuatreCoins::Etat;
+    using Coup = CoupCoins;
+    struct Noeud {
+        Etat etat;
+        int parent;
+        std::vector<Coup> coups;   // from the parent's position
+    };
+    struct Pas {
+        Etat etat;
+        int avant;   // the step before in the level's steps, -1 for the kept position `racine`
+        int racine;
+        Coup coup;
+        bool joue;   // the move `coup` led here (the deal's first position has none)
+    };
+
+    const QuatreCoins& jeu;
+    std::uint64_t etats = 0;
+    int poids_points = 4;   // a point against one card lying over a card wanted before it
+    int par_racine = 200;   // positions met from each kept position, at most, in a level
+
+    // Points, against: each pair of cards of a cross pile whose upper card is wanted on its corner
+    // later than the lower one, each waste card under one wanted later, and three for each waste
+    // card (the waste is played from its top alone, so every card there waits).
+    int note(const Etat& e) const
+    {
+        std::array<std::int8_t, 52> besoin{};   // cards of its suit still to go up before it
+        for (int c = 0; c < 52; ++c) besoin[c] = static_cast<std::int8_t>(jeu.q_[c] - e.hauteur[couleur_carte(c)]);
+        int contre = 0;
+        std::array<std::int8_t, 52> pile{};   // bottom first
+        for (int j = 0; j < piles; ++j) {
+            std::array<int, 14> plus_tot{};   // the cards below, by how soon they are wanted
+            for (int c = e.sommet[j], i = e.nombre[j] - 1; c >= 0; c = e.dessous[c], --i) pile[i] = static_cast<std::int8_t>(c);
+            for (int i = 0; i < e.nombre[j]; ++i) {
+                const int b = besoin[pile[i]];
+                for (int k = 0; k < b; ++k) contre += plus_tot[k];
+                ++plus_tot[b];
+            }
+        }
+        int haut = -1;   // from the waste's top down: the latest wanted over it
+        for (std::uint64_t t = e.talon; t; t &= ~(1ull << (63 - __builtin_clzll(t)))) {
+            const int b = besoin[jeu.jeu[debut_pioche + 63 - __builtin_clzll(t)]];
+            contre += 3 + (b < haut);
+            haut = std::max(haut, b);
+        }
+        return poids_points * jeu.points(e) - contre;
+    }
+
+    static bool tourne(const std::vector<Coup>& v)
+    {
+        for (const Coup& c : v)
+            if (c.genre == Genre::tourner) return true;
+        return false;
+    }
+
+    // The best line met with this width (a win when its points are 52), within the budget.
+    std::vector<Coup> chercher(int largeur, std::uint64_t etats_max, Horloge::time_point echeance, int& meilleur)
+    {
+        std::vector<Noeud> noeuds{{jeu.depart(), -1, {}}};
+        std::vector<int> niveau{0};
+        int meilleur_noeud = 0;
+        meilleur = jeu.points(noeuds[0].etat);
+        std::vector<Pas> file;
+        std::vector<std::pair<int, int>> candidats;   // note, step (the earlier of two alike: fewer moves)
+        std::vector<int> compte;   // positions met from each kept one in this level
+        std::vector<Coup> v;
+        auto ligne = [&](int pas) {
+            std::vector<Coup> l;
+            for (; pas >= 0; pas = file[pas].avant)
+                if (file[pas].joue) l.insert(l.begin(), file[pas].coup);
+            return l;
+        };
+        auto jusqu_a = [&](int n, std::vector<Coup> fin) {
+            for (; n > 0; n = noeuds[n].parent) fin.insert(fin.begin(), noeuds[n].coups.begin(), noeuds[n].coups.end());
+            return fin;
+        };
+        for (int tour = 0; !niveau.empty(); ++tour) {
+            Vus vus;
+            file.clear();
+            candidats.clear();
+            compte.assign(noeuds.size(), 0);
+            for (int racine : niveau) {
+                const Etat& e = noeuds[racine].etat;
+                if (tour == 0)
+                    file.push_back({e, -1, racine, Coup{}, false});
+                else
+                    file.push_back({jeu.jouer(e, Coup{Genre::tourner}), -1, racine, Coup{Genre::tourner}, true});
+            }
+            for (std::size_t i = 0; i < file.size(); ++i) {
+                v.clear();
+                jeu.coups(file[i].etat, v);
+                if (tourne(v)) candidats.push_back({note(file[i].etat), static_cast<int>(i)});
+                int& venus = compte[file[i].racine];
+                for (const Coup& c : v) {
+                    if (c.genre == Genre::tourner || venus >= par_racine) continue;
+                    Etat e = jeu.jouer(file[i].etat, c);
+                    if (!vus.inserer(jeu.cle(e))) continue;
+                    if (++etats >= etats_max || ((etats & 1023) == 0 && Horloge::now() > echeance)) niveau.clear();
+                    ++venus;
+                    file.push_back({e, static_cast<int>(i), file[i].racine, c, true});
+                    if (jeu.gagne(e)) {
+                        meilleur = 52;
+                        return jusqu_a(file.back().racine, ligne(static_cast<int>(file.size()) - 1));
+                    }
+                    if (niveau.empty()) break;
+                }
+                if (niveau.empty()) break;
+            }
+            if (niveau.empty()) break;
+            const std::size_t garder = std::min(candidats.size(), static_cast<std::size_t>(largeur));
+            std::partial_sort(candidats.begin(), candidats.begin() + static_cast<std::ptrdiff_t>(garder), candidats.end(),
+                              [](const auto& x, const auto& y) { return x.first > y.first || (x.first == y.first && x.second < y.second); });
+            niveau.clear();
+            for (std::size_t k = 0; k < garder; ++k) {
+                const Pas& p = file[candidats[k].second];
+                noeuds.push_back({p.etat, p.racine, ligne(candidats[k].second)});
+                const int n = static_cast<int>(noeuds.size()) - 1;
+                niveau.push_back(n);
+                if (jeu.points(p.etat) > meilleur) {
+                    meilleur = jeu.points(p.etat);
+                    meilleur_noeud = n;
+                }
+            }
+        }
+        return jusqu_a(meilleur_noeud, {});
+    }
+};
+
 }  // namespace
 
-// A first short walk in the order above, then short walks in shuffled orders for the whole budget.
+// The walk in the order above on its first 40 000 positions; then, in turn, a beam (widths 20, 40,
+// 80 …, each tried twice: points weighed four times, then twice, the cards badly placed) and short
+// walks in shuffled orders, their sizes 600 positions times Luby's sequence, a beam begun whenever
+// the beams have met no more positions than the walks and fewer than 300 000 (the beam wins early
+// or not at all; the walks win on later). Every share is counted in positions: a larger budget
+// walks the same steps, and further.
 Resultat resoudre_quatre_coins(const Jeu52& jeu, const Budget& budget)
 {
-    return chercher_en_relances(QuatreCoins{jeu}, budget, Relances{0.01, 600, 1});
+    constexpr std::uint64_t part_faisceau = 300'000;
+    const QuatreCoins coins{jeu};
+    const Horloge::time_point echeance = echeance_dans(budget.secondes);
+    Marche<QuatreCoins> principale(coins);
+    std::uint64_t etats = principale.etats();
+    auto reste = [&] { return budget.etats > etats ? budget.etats - etats : 0; };
+    auto fini = [&] { return reste() == 0 || Horloge::now() > echeance; };
+    if (principale.issue() == Issue::inconnue) principale.avancer(std::min<std::uint64_t>(40'000, reste()), echeance);
+    etats = principale.etats();
+    if (principale.issue() != Issue::inconnue) return principale.resultat();
+
+    FaisceauCoins f{coins};
+    int points_faisceau = 0;
+    std::vector<CoupCoins> ligne_faisceau;
+    Resultat meilleur = principale.resultat();
+    std::uint64_t marches = 0;   // positions met by the shuffled walks
+    for (std::uint64_t i = 1, essai = 0; !fini(); ) {
+        if (f.etats <= marches && f.etats < part_faisceau) {
+            f.poids_points = essai % 2 ? 2 : 4;
+            const std::uint64_t avant = f.etats;
+            int points = 0;
+            std::vector<CoupCoins> ligne = f.chercher(20 << (essai++ / 2), f.etats + reste(), echeance, points);
+            etats += f.etats - avant;
+            if (points > points_faisceau) {
+                points_faisceau = points;
+                ligne_faisceau = std::move(ligne);
+            }
+            if (points_faisceau == 52) break;
+            continue;
+        }
+        QuatreCoins melange = coins;
+        melange.ordre = melanger(i);
+        Marche<QuatreCoins> m(melange);
+        m.avancer(std::min(600 * luby(i++), reste()) - 1, echeance);
+        etats += m.etats();
+        marches += m.etats();
+        if (m.issue() != Issue::inconnue) {
+            meilleur = m.resultat();
+            break;
+        }
+        if (m.meilleur() > meilleur.meilleur) meilleur = m.resultat();
+    }
+    if (points_faisceau > meilleur.meilleur || (points_faisceau == 52 && meilleur.issue != Issue::gagnee)) {
+        meilleur.issue = points_faisceau == 52 ? Issue::gagnee : meilleur.issue;
+        meilleur.meilleur = points_faisceau;
+        meilleur.coups = static_cast<int>(ligne_faisceau.size());
+        meilleur.gain = coins.script(ligne_faisceau);
+    }
+    meilleur.etats = etats;
+    return meilleur;
 }
 
 // The table of a Quatre coins in play: the cross piles are `tas` 0-4, bottom first; a corner's top
