@@ -14,6 +14,7 @@
 #include <string>
 
 #include "core/cartes.h"
+#include "solveur/faisceau.h"
 #include "solveur/position.h"
 #include "solveur/relances.h"
 #include "solveur/solveur.h"
@@ -329,11 +330,7 @@ struct Calcul {
 struct Faisceau {
     using Etat = Calcul::Etat;
     using Coup = Calcul::Coup;
-    struct Noeud {
-        Etat etat;
-        int parent;
-        std::vector<Coup> coups;   // from the parent's position
-    };
+    using Noeud = NoeudFaisceau<Etat, Coup>;
     // A position met in a level: the beam's node it comes from, the step before it (-1: none, the
     // node's position turned), the move that led to it.
     struct Pas {
@@ -467,9 +464,7 @@ struct Faisceau {
                 }
             }
         }
-        std::vector<Coup> l;
-        for (int i = meilleur_noeud; i > 0; i = noeuds[i].parent) l.insert(l.begin(), noeuds[i].coups.begin(), noeuds[i].coups.end());
-        return l;
+        return ligne_faisceau(noeuds, meilleur_noeud);
     }
 
     // The beam wider at each try, each width tried three ways, until a win or `part` positions;

@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include "core/cartes.h"
+#include "solveur/faisceau.h"
 #include "solveur/relances.h"
 #include "solveur/position.h"
 #include "solveur/solveur.h"
@@ -359,11 +360,7 @@ struct QuatreCoins {
 struct FaisceauCoins {
     using Etat = QuatreCoins::Etat;
     using Coup = CoupCoins;
-    struct Noeud {
-        Etat etat;
-        int parent;
-        std::vector<Coup> coups;   // from the parent's position
-    };
+    using Noeud = NoeudFaisceau<Etat, Coup>;
     struct Pas {
         Etat etat;
         int avant;   // the step before in the level's steps, -1 for the kept position `racine`
@@ -428,10 +425,6 @@ struct FaisceauCoins {
                 if (file[pas].joue) l.insert(l.begin(), file[pas].coup);
             return l;
         };
-        auto jusqu_a = [&](int n, std::vector<Coup> fin) {
-            for (; n > 0; n = noeuds[n].parent) fin.insert(fin.begin(), noeuds[n].coups.begin(), noeuds[n].coups.end());
-            return fin;
-        };
         for (int tour = 0; !niveau.empty(); ++tour) {
             Vus vus;
             file.clear();
@@ -458,7 +451,7 @@ struct FaisceauCoins {
                     file.push_back({e, static_cast<int>(i), file[i].racine, c, true});
                     if (jeu.gagne(e)) {
                         meilleur = 52;
-                        return jusqu_a(file.back().racine, ligne(static_cast<int>(file.size()) - 1));
+                        return ligne_faisceau(noeuds, file.back().racine, ligne(static_cast<int>(file.size()) - 1));
                     }
                     if (niveau.empty()) break;
                 }
@@ -480,7 +473,7 @@ struct FaisceauCoins {
                 }
             }
         }
-        return jusqu_a(meilleur_noeud, {});
+        return ligne_faisceau(noeuds, meilleur_noeud);
     }
 };
 
