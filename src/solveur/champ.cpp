@@ -211,27 +211,27 @@ struct Champ {
         // In the order of the generator's moves: the reserve card, a top or a whole pile, a card of
         // the first stock, another foundation's top, onto c; then the card under c.
         const int x = g.carte_reserve(t);
-        if (x >= 0 && descend_alterne(c, x)) suivre({Genre::sur_attente, Depuis::reserve, -1, s8(q)});
+        if (x >= 0 && va_sur_attente(c, x)) suivre({Genre::sur_attente, Depuis::reserve, -1, s8(q)});
         for (int p = 0; p < 4; ++p) {
             if (p == q || !t.nombre[p]) continue;
-            if (descend_alterne(c, t.sommet(p)))
+            if (va_sur_attente(c, t.sommet(p)))
                 suivre({Genre::sur_attente, Depuis::attente, s8(p), s8(q)});
-            else if (t.nombre[p] > 1 && descend_alterne(c, t.cartes[p][0]))
+            else if (t.nombre[p] > 1 && va_sur_attente(c, t.cartes[p][0]))
                 suivre({Genre::sur_attente, Depuis::pile_entiere, s8(p), s8(q)});
         }
         for (const auto& [y, m] : premieres)
-            if (descend_alterne(c, y)) suivre(Generateur::avec(m, Genre::sur_attente, q));
+            if (va_sur_attente(c, y)) suivre(Generateur::avec(m, Genre::sur_attente, q));
         for (int f = 0; f < 4; ++f) {
             if (f == s || !t.hauteur[f]) continue;
             const int y = 13 * f + t.hauteur[f] - 1;
-            if (!t.inutile_en_bas(y) && descend_alterne(c, y)) suivre({Genre::sur_attente, Depuis::fondation, s8(f), s8(q)});
+            if (!t.inutile_en_bas(y) && va_sur_attente(c, y)) suivre({Genre::sur_attente, Depuis::fondation, s8(f), s8(q)});
         }
         if (!t.hauteur[s] || n == 13) return;
         const int y = 13 * s + t.hauteur[s] - 1;
         if (t.inutile_en_bas(y)) return;
         for (int p = 0; p < 4; ++p) {
             const int u = t.sommet(p);
-            if (u < 0 || !descend_alterne(u, y)) continue;
+            if (u < 0 || !va_sur_attente(u, y)) continue;
             Tableau u_t = t;
             --u_t.hauteur[s];
             u_t.poser(p, y);

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "core/cartes.h"
+#include "games/commun/descend_alterne.h"
 #include "solveur/position.h"
 #include "solveur/solveur.h"
 
@@ -28,7 +29,7 @@ namespace champ_solveur {
 inline bool rouge(int c) { return carte_rouge(c); }
 
 // Per card: the lower cards of its suit, and the two cards it could lie on in a waiting pile (one
-// rank higher, the other colour; none for a king).
+// rank higher, the other colour; none for a king), as the games' `descend_alterne` says.
 struct TablesCartes {
     std::array<std::uint64_t, 52> dessous_couleur{}, porteurs{};
     constexpr TablesCartes()
@@ -36,8 +37,8 @@ struct TablesCartes {
         for (int c = 0; c < 52; ++c) {
             const int r = c % 13, f = c - r;
             dessous_couleur[c] = (1ull << c) - (1ull << f);
-            const bool rouge = c >= 13 && c <= 38;
-            if (r < 12) porteurs[c] = 1ull << ((rouge ? 0 : 13) + r + 1) | 1ull << ((rouge ? 39 : 26) + r + 1);
+            for (int x = 0; x < 52; ++x)
+                if (::descend_alterne(x, c)) porteurs[c] |= 1ull << x;
         }
     }
 };
@@ -45,8 +46,8 @@ inline constexpr TablesCartes tables_cartes;
 inline constexpr const std::array<std::uint64_t, 52>& dessous_couleur = tables_cartes.dessous_couleur;
 inline constexpr const std::array<std::uint64_t, 52>& porteurs = tables_cartes.porteurs;
 
-// Card y goes onto card x of a waiting pile: one rank lower, the other colour; nothing on an ace.
-inline bool descend_alterne(int x, int y) { return (porteurs[y] >> x & 1) != 0; }
+// Card y goes onto card x of a waiting pile (the games' rule, read from its table).
+inline bool va_sur_attente(int x, int y) { return (porteurs[y] >> x & 1) != 0; }
 
 struct Tableau {
     std::array<std::array<std::int8_t, 13>, 4> cartes{};   // waiting pile p, cell 0 its bottom
@@ -147,14 +148,14 @@ struct Generateur {
     bool recevrait(const Tableau& t, int x, const Premieres& premieres) const
     {
         for (int p = 0; p < 4; ++p)
-            if (t.nombre[p] && (descend_alterne(x, t.sommet(p)) || (t.nombre[p] > 1 && descend_alterne(x, t.cartes[p][0]))))
+            if (t.nombre[p] && (va_sur_attente(x, t.sommet(p)) || (t.nombre[p] > 1 && va_sur_attente(x, t.cartes[p][0]))))
                 return true;
         const int r = carte_reserve(t);
-        if (r >= 0 && descend_alterne(x, r)) return true;
+        if (r >= 0 && va_sur_attente(x, r)) return true;
         for (const Premiere& pr : premieres)
-            if (descend_alterne(x, pr.carte)) return true;
+            if (va_sur_attente(x, pr.carte)) return true;
         for (int s = 0; s < 4; ++s)
-            if (t.hauteur[s] && descend_alterne(x, 13 * s + t.hauteur[s] - 1)) return true;
+            if (t.hauteur[s] && va_sur_attente(x, 13 * s + t.hauteur[s] - 1)) return true;
         return false;
     }
     bool monte_sans_perte(const Tableau& t, int c, const Premieres& premieres) const
@@ -207,7 +208,7 @@ struct Generateur {
             vides({Genre::sur_attente_vide, Depuis::reserve});
             for (int q = 0; q < 4; ++q) {
                 const int u = t.sommet(q);
-                if (u >= 0 && descend_alterne(u, r)) v.push_back({Genre::sur_attente, Depuis::reserve, -1, s8(q)});
+                if (u >= 0 && va_sur_attente(u, r)) v.push_back({Genre::sur_attente, Depuis::reserve, -1, s8(q)});
             }
         }
         // A top onto another top, or the whole pile when only its bottom card fits.
@@ -218,9 +219,9 @@ struct Generateur {
             for (int q = 0; q < 4; ++q) {
                 const int u = q == p ? -1 : t.sommet(q);
                 if (u < 0) continue;
-                if (descend_alterne(u, c))
+                if (va_sur_attente(u, c))
                     v.push_back({Genre::sur_attente, Depuis::attente, s8(p), s8(q)});
-                else if (t.nombre[p] > 1 && descend_alterne(u, base))
+                else if (t.nombre[p] > 1 && va_sur_attente(u, base))
                     v.push_back({Genre::sur_attente, Depuis::pile_entiere, s8(p), s8(q)});
             }
         }
@@ -233,7 +234,7 @@ struct Generateur {
             if ((porteurs[c] & sommets) == 0) continue;
             for (int q = 0; q < 4; ++q) {
                 const int u = t.sommet(q);
-                if (u >= 0 && descend_alterne(u, c)) v.push_back(avec(k, Genre::sur_attente, q));
+                if (u >= 0 && va_sur_attente(u, c)) v.push_back(avec(k, Genre::sur_attente, q));
             }
         }
         return true;
@@ -249,7 +250,7 @@ struct Generateur {
             if (t.inutile_en_bas(c) && !fin_surveillee) continue;
             for (int q = 0; q < 4; ++q) {
                 const int u = t.sommet(q);
-                if (u >= 0 && descend_alterne(u, c))
+                if (u >= 0 && va_sur_attente(u, c))
                     v.push_back({Genre::sur_attente, Depuis::fondation, static_cast<std::int8_t>(s),
                                  static_cast<std::int8_t>(q)});
             }
@@ -336,7 +337,7 @@ inline bool trouve_pour(const Tableau& t, int c, bool tas_vide)
     if (tas_vide && t.vide() >= 0) return true;
     for (int q = 0; q < 4; ++q) {
         const int u = t.sommet(q);
-        if (u >= 0 && descend_alterne(u, c)) return true;
+        if (u >= 0 && va_sur_attente(u, c)) return true;
     }
     return false;
 }
@@ -349,7 +350,7 @@ inline bool trouve_entre_attentes(const Tableau& t, int& dernier_conseil)
         if (t.prend(s)) return true;
         for (int k = 0; k < 4; ++k) {
             const int u = k == i ? -1 : t.sommet(k);
-            if (u >= 0 && descend_alterne(s, u) && u != dernier_conseil) {
+            if (u >= 0 && va_sur_attente(s, u) && u != dernier_conseil) {
                 dernier_conseil = u;
                 return true;
             }
@@ -364,7 +365,7 @@ inline bool trouve_pile_entiere(const Tableau& t)
         if (t.nombre[j] <= 1) continue;
         for (int k = 0; k < 4; ++k) {
             const int u = k == j ? -1 : t.sommet(k);
-            if (u >= 0 && descend_alterne(u, t.cartes[j][0])) return true;
+            if (u >= 0 && va_sur_attente(u, t.cartes[j][0])) return true;
         }
     }
     return false;
