@@ -513,12 +513,7 @@ Resultat faisceau_puis_marches(const Jeu52& jeu, const Budget& budget, std::uint
         r = chercher_en_relances(calcul, reste, Relances{0, 300, 1});
     }
     r.etats += f.etats;
-    if (meilleur > r.meilleur || meilleur == 52) {
-        r.issue = meilleur == 52 ? Issue::gagnee : r.issue;
-        r.meilleur = meilleur;
-        r.coups = static_cast<int>(meilleure.size());
-        r.gain = calcul.script(meilleure);
-    }
+    garder_ligne_faisceau(r, calcul, meilleur, meilleure);
     return r;
 }
 

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "solveur/recherche.h"
+
 template <class Etat, class Coup>
 struct NoeudFaisceau {
     Etat etat;
@@ -19,4 +21,17 @@ std::vector<Coup> ligne_faisceau(const std::vector<NoeudFaisceau<Etat, Coup>>& n
 {
     for (; n > 0; n = noeuds[n].parent) fin.insert(fin.begin(), noeuds[n].coups.begin(), noeuds[n].coups.end());
     return fin;
+}
+
+// The beam's best line (`points` its points) in place of the walks' result `r` when it goes
+// further, or wins where they did not; the positions looked at stay those of `r`.
+template <class J, class Coup>
+void garder_ligne_faisceau(Resultat& r, const J& jeu, int points, const std::vector<Coup>& ligne)
+{
+    if (points > r.meilleur || (points == 52 && r.issue != Issue::gagnee)) {
+        if (points == 52) r.issue = Issue::gagnee;
+        r.meilleur = points;
+        r.coups = static_cast<int>(ligne.size());
+        r.gain = jeu.script(ligne);
+    }
 }

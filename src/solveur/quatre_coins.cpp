@@ -500,7 +500,7 @@ Resultat resoudre_quatre_coins(const Jeu52& jeu, const Budget& budget)
 
     FaisceauCoins f{coins};
     int points_faisceau = 0;
-    std::vector<CoupCoins> ligne_faisceau;
+    std::vector<CoupCoins> meilleure_ligne;
     Resultat meilleur = principale.resultat();
     std::uint64_t marches = 0;   // positions met by the shuffled walks
     for (std::uint64_t i = 1, essai = 0; !fini(); ) {
@@ -512,7 +512,7 @@ Resultat resoudre_quatre_coins(const Jeu52& jeu, const Budget& budget)
             etats += f.etats - avant;
             if (points > points_faisceau) {
                 points_faisceau = points;
-                ligne_faisceau = std::move(ligne);
+                meilleure_ligne = std::move(ligne);
             }
             if (points_faisceau == 52) break;
             continue;
@@ -529,12 +529,7 @@ Resultat resoudre_quatre_coins(const Jeu52& jeu, const Budget& budget)
         }
         if (m.meilleur() > meilleur.meilleur) meilleur = m.resultat();
     }
-    if (points_faisceau > meilleur.meilleur || (points_faisceau == 52 && meilleur.issue != Issue::gagnee)) {
-        meilleur.issue = points_faisceau == 52 ? Issue::gagnee : meilleur.issue;
-        meilleur.meilleur = points_faisceau;
-        meilleur.coups = static_cast<int>(ligne_faisceau.size());
-        meilleur.gain = coins.script(ligne_faisceau);
-    }
+    garder_ligne_faisceau(meilleur, coins, points_faisceau, meilleure_ligne);
     meilleur.etats = etats;
     return meilleur;
 }
