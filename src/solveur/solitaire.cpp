@@ -137,6 +137,12 @@ struct Solitaire {
         }
         return p;
     }();
+    // The lower cards of card c's suit (bit h: card h).
+    static constexpr std::array<std::uint64_t, 52> dessous = [] {
+        std::array<std::uint64_t, 52> d{};
+        for (int c = 0; c < 52; ++c) d[c] = (1ull << c) - (1ull << (couleur_carte(c) * 13));
+        return d;
+    }();
     // The piles whose top takes card x (bit q: pile q), for every card.
     static std::array<std::uint8_t, 52> preneurs(const Etat& e)
     {
@@ -210,7 +216,7 @@ struct Solitaire {
         // A pile can be empty when it is, or once its cards, all out of the set, have left: the
         // king at its bottom, if any, only by going up (into another empty pile it would leave as
         // many empty piles as before).
-        auto monte = [&](int c) { return (s & ((1ull << c) - (1ull << (couleur_carte(c) * 13)))) == 0; };
+        auto monte = [&](int c) { return (s & dessous[c]) == 0; };
         auto vide = [&](int sauf) {
             for (int q = 0; q < 7; ++q)
                 if (q != sauf && haut[q] < 0 && (taille[q] == 0 || !est_roi(pile[q][0]) || monte(pile[q][0]))) return true;
