@@ -176,24 +176,18 @@ struct Solitaire {
     bool figee(const Etat& e) const
     {
         using u64 = std::uint64_t;
-        // Each pile bottom up, and where each card lies: its pile (7 the stock, -1 a foundation).
-        // Only the highest card of the set in a pile can be the first of its pile to move, alone;
+        // Each pile bottom up. Only the highest card of the set in a pile can be the first of its pile to move, alone;
         // a card can be a pile's top once no card of the set lies on it, at or above the highest
         // one: `bloque` holds the cards that cannot, those under it and the stock cards of the set.
-        std::array<std::array<std::int8_t, 19>, 7> pile{};
+        std::array<std::array<std::int8_t, 19>, 7> pile;
         std::array<int, 7> haut{}, taille{};   // the height of the highest card of the set in each pile (or -1), its cards
-        std::array<std::int8_t, 52> lieu;
-        lieu.fill(-1);
         u64 s = 0;
         for (int k = 0; k < 7; ++k) {
             const Pile& p = e.piles[k];
             int m = 0;
             for (int i = 0; i < p.d; ++i) pile[k][m++] = static_cast<std::int8_t>(jeu[debut_pile(k) + i]);
             for (int i = 0; i < p.n; ++i) pile[k][m++] = p.cartes[i];
-            for (int i = 0; i < m; ++i) {
-                lieu[pile[k][i]] = static_cast<std::int8_t>(k);
-                s |= 1ull << pile[k][i];
-            }
+            for (int i = 0; i < m; ++i) s |= 1ull << pile[k][i];
             haut[k] = m - 1;
             taille[k] = m;
         }
@@ -205,7 +199,6 @@ struct Solitaire {
         u64 au_talon = 0;
         for (std::uint32_t t = e.talon; t; t &= t - 1) {
             talon[n] = jeu[28 + __builtin_ctz(t)];
-            lieu[talon[n]] = 7;
             au_talon |= 1ull << talon[n++];
         }
         s |= au_talon;
@@ -215,16 +208,17 @@ struct Solitaire {
         auto dans = [&](int c) { return (s >> c & 1) != 0; };
         // A pile can be empty when it is, or once its cards, all out of the set, have left: the
         // king at its bottom, if any, only by going up (into another empty pile it would leave as
-        // many empty piles as before).
+        // many empty piles as before). A king asked about is one of the set, so its own pile, if
+        // any, still holds a card of the set and is not counted.
         auto monte = [&](int c) { return (s & dessous[c]) == 0; };
-        auto vide = [&](int sauf) {
+        auto vide = [&] {
             for (int q = 0; q < 7; ++q)
-                if (q != sauf && haut[q] < 0 && (taille[q] == 0 || !est_roi(pile[q][0]) || monte(pile[q][0]))) return true;
+                if (haut[q] < 0 && (taille[q] == 0 || !est_roi(pile[q][0]) || monte(pile[q][0]))) return true;
             return false;
         };
         auto deposer = [&](int c) {   // onto a card, or a king into an empty pile (a run goes nowhere else)
             const int r = rang_carte(c);
-            if (r == 12) return vide(lieu[c]);
+            if (r == 12) return vide();
             return (porteurs[c] & ~bloque) != 0;
         };
         auto ailleurs = [&](int c) { return monte(c) || deposer(c); };
