@@ -44,11 +44,11 @@ Resultat depuis_la_table(int k, const Resultat& deal, double part, int* points =
     return recherche ? recherche() : Resultat{};
 }
 
-// The games whose search of a deal is the very walk the search from a table makes: Pyramide,
-// Solitaire and Champ. The others search a deal with tricks of their own (Golf's walk that turns
-// the stock straight to a playable card, the shuffled walks of Quatre coins and Trois tirages,
-// Calcul's beam, Impossible's walk without its end search).
-bool meme_marche(int k) { return k == 1 || k == 3 || k == 4; }
+// The games whose search of a deal is the very search the one from a table makes: Pyramide,
+// Solitaire, Champ and Calcul (its beam, then its walks). The others search a deal with tricks of
+// their own (Golf's walk that turns the stock straight to a playable card, the shuffled walks of
+// Quatre coins and Trois tirages, Impossible's walk without its end search).
+bool meme_marche(int k) { return k == 1 || k == 3 || k == 4 || k == 6; }
 
 class Position : public ::testing::TestWithParam<int> {};
 
@@ -135,6 +135,28 @@ TEST(Position, QuatreCoinsJamaisPerdueSurUneLigneGagnante)
         for (int k = 1; k < 20; ++k) {
             const Resultat r = depuis_la_table(5, deal, k / 20.0, nullptr, budget(20'000));
             EXPECT_NE(r.issue, Issue::perdue) << numeros[i] << " at " << k / 20.0;
+        }
+    }
+}
+
+// Calcul searches a table as it searches a deal, its beam first: all along the winning lines of
+// won deals, a card turned and waiting or not, the table is found won again.
+TEST(Position, CalculGagneeToutAuLongDUneLigneGagnante)
+{
+    ListeGagnables liste;
+    ASSERT_TRUE(liste.lire(SOLVANE_BIN_DIR "/gagnables.txt"));
+    const std::vector<std::uint32_t>& numeros = liste.du_jeu(6);
+    ASSERT_GE(numeros.size(), 6u);
+    for (std::size_t i = 0; i < 6; ++i) {
+        const Resultat deal = resoudre(6, jeu_du_numero(numeros[i]), budget());
+        ASSERT_EQ(deal.issue, Issue::gagnee) << numeros[i];
+        for (int k = 1; k < 16; ++k) {
+            int points = 0;
+            const Resultat r = depuis_la_table(6, deal, k / 16.0, &points);
+            EXPECT_EQ(r.issue, Issue::gagnee) << numeros[i] << " at " << k / 16.0;
+            EXPECT_EQ(r.meilleur, 52);
+            EXPECT_TRUE(r.gain.empty());
+            EXPECT_GT(r.coups, 0);
         }
     }
 }

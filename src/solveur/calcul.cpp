@@ -261,6 +261,21 @@ struct Calcul {
         return e;
     }
 
+    // Whether the rules allow move c in position e: a card turned only when none waits and the
+    // stock holds one; the turned card onto the foundation that takes its rank next, or onto a pile
+    // not full; a pile's top onto the foundation that takes its rank next.
+    bool permis(const Etat& e, const Coup& c) const
+    {
+        auto fondation = [&](int f, int carte) { return f >= 0 && f < 4 && attendu(e, f) >= 0 && rang_carte(carte) == attendu(e, f); };
+        switch (c.genre) {
+        case Genre::tourner: return !e.attente && e.pioche < 48;
+        case Genre::retournee_fondation: return e.attente && fondation(c.vers, retournee(e));
+        case Genre::retournee_tas: return e.attente && c.vers >= 0 && c.vers < 4 && e.n[c.vers] < places_tas;
+        case Genre::tas_fondation: return c.de >= 0 && c.de < 4 && e.n[c.de] > 0 && fondation(c.vers, sommet(e, c.de));
+        }
+        return false;
+    }
+
     int points(const Etat& e) const { return 4 + e.fondations[0] + e.fondations[1] + e.fondations[2] + e.fondations[3]; }
     bool gagne(const Etat& e) const { return points(e) == 52; }
 
@@ -337,6 +352,7 @@ struct Faisceau {
         Etat etat;
         int noeud, avant;
         Coup coup;
+        bool joue = true;   // false: the node's own position, reached by no move (a table's first level)
     };
     struct Candidat {
         int note;
@@ -345,12 +361,13 @@ struct Faisceau {
     };
 
     Calcul jeu;   // without the cut: only the positions it keeps are looked at for it
+    Etat depart;  // where the lines start: the deal's position, or a table's
     std::uint64_t etats = 0;
     bool paires = false;      // which count of the cards badly placed (below)
     std::uint64_t sel = 0;    // of the draws between equal notes, one for each try
     int poids_points = 4;     // a point against so many of them
 
-    explicit Faisceau(const Calcul& c) : jeu(c)
+    Faisceau(const Calcul& c, const Etat& d) : jeu(c), depart(d)
     {
         jeu.coupe = false;
         jeu.ordonner = false;
@@ -386,13 +403,19 @@ struct Faisceau {
     }
 
     // Every position the next card turned can leave, once placed, with the moves up around it, each
-    // by its shortest way, into `pas`; false when the budget ran out.
+    // by its shortest way, into `pas`; false when the budget ran out. From a position whose turned
+    // card waits, or whose stock is used up (only a table's can be so), the card is not turned:
+    // what it leaves is looked at from the position itself.
     bool suivants(const std::vector<Noeud>& noeuds, int parent, std::vector<Pas>& pas, std::vector<Candidat>& candidats,
                   Vus& vus, std::uint64_t etats_max)
     {
         const Coup tourner{Calcul::Genre::tourner};
         const std::size_t premier = pas.size();
-        pas.push_back({jeu.jouer(noeuds[parent].etat, tourner), parent, -1, tourner});
+        const Etat& e0 = noeuds[parent].etat;
+        if (e0.attente || e0.pioche >= 48)
+            pas.push_back({e0, parent, -1, tourner, false});
+        else
+            pas.push_back({jeu.jouer(e0, tourner), parent, -1, tourner});
         std::vector<Coup> v;
         for (std::size_t i = premier; i < pas.size(); ++i) {
             v.clear();
@@ -414,13 +437,17 @@ struct Faisceau {
     std::vector<Coup> chercher(int largeur, std::uint64_t etats_max, double secondes, int& meilleur)
     {
         const auto debut = std::chrono::steady_clock::now();
-        std::vector<Noeud> noeuds{{jeu.depart(), -1, {}}};
+        std::vector<Noeud> noeuds{{depart, -1, {}}};
         std::vector<int> niveau{0};
         std::vector<Pas> pas;
         std::vector<Candidat> candidats;
         int meilleur_noeud = 0;
-        meilleur = jeu.points(jeu.depart());
-        for (int tour = 0; tour < 48 && !niveau.empty() && meilleur < 52; ++tour) {
+        meilleur = jeu.points(depart);
+        // A level for each card left to turn, and one first for the turned card waiting or the
+        // moves up of a used-up stock; the nodes of a level all have as many cards turned.
+        const bool sur_place = depart.attente || depart.pioche >= 48;
+        const int tours = 48 - depart.pioche + (sur_place ? 1 : 0);
+        for (int tour = 0; tour < tours && !niveau.empty() && meilleur < 52; ++tour) {
             pas.clear();
             candidats.clear();
             Vus vus;
@@ -453,7 +480,7 @@ struct Faisceau {
                 if (jeu.impasse(dernier.etat)) continue;
                 Noeud n{dernier.etat, dernier.noeud, {}};
                 for (int j = j0; j >= 0; j = pas[static_cast<std::size_t>(j)].avant)
-                    n.coups.push_back(pas[static_cast<std::size_t>(j)].coup);
+                    if (pas[static_cast<std::size_t>(j)].joue) n.coups.push_back(pas[static_cast<std::size_t>(j)].coup);
                 std::reverse(n.coups.begin(), n.coups.end());
                 noeuds.push_back(std::move(n));
                 niveau.push_back(static_cast<int>(noeuds.size()) - 1);
@@ -496,15 +523,38 @@ struct Faisceau {
     }
 };
 
-// The beam on its first `part` positions, then the walks.
-Resultat faisceau_puis_marches(const Jeu52& jeu, const Budget& budget, std::uint64_t part)
+// Calcul from a table in play: the lines start from its position. The answer carries no line of
+// play (it starts from the table, not from the deal); each line is played here through the rules
+// instead, every move checked allowed where it is made: the script is empty for a line that plays
+// to a win, one line saying what fails otherwise.
+struct CalculDepuis : Calcul {
+    Etat position;
+    CalculDepuis(const Jeu52& j, const Etat& e) : Calcul(j), position(e) {}
+    Etat depart() const { return position; }
+    std::vector<std::string> script(const std::vector<Coup>& ligne) const
+    {
+        Etat e = position;
+        for (std::size_t i = 0; i < ligne.size(); ++i) {
+            if (!permis(e, ligne[i])) return {"coup " + std::to_string(i + 1) + " interdit"};
+            e = jouer(e, ligne[i]);
+        }
+        if (!gagne(e)) return {"pas de victoire"};
+        return {};
+    }
+};
+
+// The beam on its first `part` positions from J's start, then the walks. A start with cards that
+// can never go up (a table's; the deal's has none in its piles) goes straight to the walks, which
+// give it up at once.
+template <class J>
+Resultat faisceau_puis_marches(const J& calcul, const Budget& budget, std::uint64_t part)
 {
-    const Calcul calcul{jeu};
     const auto debut = std::chrono::steady_clock::now();
     auto ecoule = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count(); };
-    Faisceau f{calcul};
+    Faisceau f{calcul, calcul.depart()};
     int meilleur = 0;
-    std::vector<Calcul::Coup> meilleure = f.essais(std::min(part, budget.etats), budget.secondes, meilleur);
+    std::vector<Calcul::Coup> meilleure;
+    if (!calcul.impasse(calcul.depart())) meilleure = f.essais(std::min(part, budget.etats), budget.secondes, meilleur);
     Resultat r;
     if (meilleur < 52 && f.etats < budget.etats) {
         Budget reste = budget;
@@ -526,7 +576,7 @@ Resultat resoudre_calcul(const Jeu52& jeu, const Budget& budget)
     // order of its own (the order of `coups` with one move in four swapped with the next: near the
     // good player's order, which a full shuffle loses), their sizes following Luby's sequence. The
     // beam's share is counted in positions, as the walks' are: a larger budget only goes further.
-    return faisceau_puis_marches(jeu, budget, 2'000'000);
+    return faisceau_puis_marches(Calcul{jeu}, budget, 2'000'000);
 }
 
 // The table of a Calcul in play: a foundation's count follows from the rank of its top
@@ -545,5 +595,17 @@ std::function<Resultat()> recherche_calcul_depuis(const VueTable& t, const Budge
     }
     e.pioche = static_cast<std::int8_t>(t.dos[0].visible ? t.pioche : 48);
     e.attente = t.memo_coup[10] != 52;
-    return recherche_depuis<Calcul>(t.jeu, e, b);
+    // The deal's own search from there: straight after the deal it walks the very positions the
+    // deal's does. A win whose line the rules do not play from the table is not one.
+    return [jeu = t.jeu, e, b] {
+        const CalculDepuis calcul{jeu, e};
+        Resultat r = faisceau_puis_marches(calcul, b, 2'000'000);
+        if (r.issue == Issue::gagnee && !r.gain.empty()) {
+            r.issue = Issue::inconnue;
+            r.meilleur = calcul.points(e);
+            r.coups = 0;
+        }
+        r.gain.clear();
+        return r;
+    };
 }
