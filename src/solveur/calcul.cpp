@@ -57,8 +57,8 @@ constexpr auto voulus = table_voulus();
 
 struct Calcul {
     struct Etat {
-        std::array<std::array<std::int8_t, places_tas>, 4> tas{};   // bottom first
-        std::array<std::int8_t, 4> n{};                              // cards in each pile
+        std::array<std::uint64_t, 4> tas{};   // the ranks of each pile, four bits each, its top lowest
+        std::array<std::int8_t, 4> n{};       // cards in each pile
         std::array<std::int8_t, 4> fondations{};                     // cards put on each since the deal
         std::int8_t pioche = 0;                                      // stock cards turned
         bool attente = false;                                        // the last one turned waits
@@ -120,6 +120,7 @@ struct Calcul {
         };
         for (int f = 0; f < 4; ++f)
             if (e.fondations[f] < 12) atteindre(voulu(f));
+        std::array<std::uint64_t, 4> reste_tas = e.tas;   // each pile's cards left, top lowest
         for (int k = 0; k < 4; ++k) h[k] = e.n[k];
         for (int i = 0; i < n; ++i) {
             // Rank file[i] reached: out go its cards within reach, and what they uncover.
@@ -130,7 +131,7 @@ struct Calcul {
             };
             if (restants[p][file[i]] > 0) sortir(file[i]);
             for (int k = 0; k < 4; ++k)
-                while (h[k] > 0 && atteint[rang_carte(e.tas[k][h[k] - 1])]) sortir(rang_carte(e.tas[k][--h[k]]));
+                for (std::uint64_t& t = reste_tas[k]; h[k] > 0 && atteint[t & 15]; t >>= 4, --h[k]) sortir(static_cast<int>(t & 15));
             // Each foundation goes on past the ranks taken out.
             if (nouveau)
                 for (int f = 0; f < 4; ++f)
@@ -167,9 +168,9 @@ struct Calcul {
         std::array<int, 13> dispo{};
         for (int r = 0; r < 13; ++r) dispo[r] = prochain[e.pioche][r] < 48 ? prochain[e.pioche][r] - e.pioche + 1 : 100;
         for (int k = 0; k < 4; ++k)
-            for (int i = 0; i < e.n[k]; ++i) {
-                const int r = rang_carte(e.tas[k][i]);
-                dispo[r] = std::min(dispo[r], 3 * (e.n[k] - 1 - i));
+            for (int d = 0; d < e.n[k]; ++d) {   // d cards over it
+                const int r = rang_tas(e, k, d);
+                dispo[r] = std::min(dispo[r], 3 * d);
             }
         std::array<int, 13> besoin;
         besoin.fill(1000);
@@ -184,7 +185,8 @@ struct Calcul {
         return besoin;
     }
     int retournee(const Etat& e) const { return pioche[e.pioche - 1]; }
-    static int sommet(const Etat& e, int k) { return e.tas[k][e.n[k] - 1]; }
+    // The rank of pile k's card with d cards over it (0: its top).
+    static int rang_tas(const Etat& e, int k, int d) { return static_cast<int>(e.tas[k] >> (4 * d) & 15); }
 
     bool coupe = true;   // positions with cards that can never go up are given up
     bool ordonner = true;   // the moves in the order above (a search that tries them all needs none)
@@ -199,7 +201,7 @@ struct Calcul {
             if (a < 0) continue;
             if (e.attente && rang_carte(retournee(e)) == a) v.push_back({Genre::retournee_fondation, -1, i8(f)});
             for (int k = 0; k < 4; ++k)
-                if (e.n[k] > 0 && rang_carte(sommet(e, k)) == a) v.push_back({Genre::tas_fondation, i8(k), i8(f)});
+                if (e.n[k] > 0 && rang_tas(e, k, 0) == a) v.push_back({Genre::tas_fondation, i8(k), i8(f)});
         }
         if (!e.attente) {
             if (e.pioche < 48) v.push_back({Genre::tourner});
@@ -221,7 +223,7 @@ struct Calcul {
                 vide_vue = true;
                 rang_choix = 5000;
             } else {
-                const int sous = b[rang_carte(sommet(e, k))];
+                const int sous = b[rang_tas(e, k, 0)];
                 rang_choix = sous >= u ? sous - u : 10000 + u - sous;
             }
             choix[m++] = {rang_choix, k};
@@ -250,10 +252,12 @@ struct Calcul {
             e.attente = false;
             break;
         case Genre::retournee_tas:
-            e.tas[c.vers][e.n[c.vers]++] = static_cast<std::int8_t>(retournee(e));
+            e.tas[c.vers] = e.tas[c.vers] << 4 | static_cast<std::uint64_t>(rang_carte(retournee(e)));
+            ++e.n[c.vers];
             e.attente = false;
             break;
         case Genre::tas_fondation:
+            e.tas[c.de] >>= 4;
             --e.n[c.de];
             ++e.fondations[c.vers];
             break;
@@ -266,12 +270,12 @@ struct Calcul {
     // not full; a pile's top onto the foundation that takes its rank next.
     bool permis(const Etat& e, const Coup& c) const
     {
-        auto fondation = [&](int f, int carte) { return f >= 0 && f < 4 && attendu(e, f) >= 0 && rang_carte(carte) == attendu(e, f); };
+        auto fondation = [&](int f, int rang) { return f >= 0 && f < 4 && attendu(e, f) >= 0 && rang == attendu(e, f); };
         switch (c.genre) {
         case Genre::tourner: return !e.attente && e.pioche < 48;
-        case Genre::retournee_fondation: return e.attente && fondation(c.vers, retournee(e));
+        case Genre::retournee_fondation: return e.attente && fondation(c.vers, rang_carte(retournee(e)));
         case Genre::retournee_tas: return e.attente && c.vers >= 0 && c.vers < 4 && e.n[c.vers] < places_tas;
-        case Genre::tas_fondation: return c.de >= 0 && c.de < 4 && e.n[c.de] > 0 && fondation(c.vers, sommet(e, c.de));
+        case Genre::tas_fondation: return c.de >= 0 && c.de < 4 && e.n[c.de] > 0 && fondation(c.vers, rang_tas(e, c.de, 0));
         }
         return false;
     }
@@ -281,12 +285,8 @@ struct Calcul {
 
     Cle cle(const Etat& e) const
     {
-        std::array<std::uint64_t, 4> tas{};
-        for (int k = 0; k < 4; ++k) {
-            std::uint64_t x = static_cast<std::uint64_t>(e.n[k]);
-            for (int i = 0; i < e.n[k]; ++i) x = x << 4 | static_cast<std::uint64_t>(rang_carte(e.tas[k][i]));
-            tas[k] = x;
-        }
+        std::array<std::uint64_t, 4> tas{};   // each pile's count over its ranks
+        for (int k = 0; k < 4; ++k) tas[k] = static_cast<std::uint64_t>(e.n[k]) << (4 * e.n[k]) | e.tas[k];
         std::sort(tas.begin(), tas.end());
         std::uint64_t a = static_cast<std::uint64_t>(e.pioche) << 1 | static_cast<std::uint64_t>(e.attente);
         for (int f = 0; f < 4; ++f) a = a << 4 | static_cast<std::uint64_t>(e.fondations[f]);
@@ -305,13 +305,15 @@ struct Calcul {
         std::vector<std::string> s = debut_script(jeu, "calcul");
         Etat e = depart();
         std::array<int, 4> sommets{departs[0], departs[1], departs[2], departs[3]};
+        std::array<std::vector<int>, 4> cartes;   // each pile's cards, bottom first
         auto presser = [&](int c) { s.push_back("press left carte " + std::to_string(c)); };
         for (const Coup& c : ligne) {
             switch (c.genre) {
             case Genre::tourner: s.push_back("press left dos 0"); break;
             case Genre::retournee_fondation:
             case Genre::tas_fondation: {
-                const int carte = c.genre == Genre::tas_fondation ? sommet(e, c.de) : retournee(e);
+                const int carte = c.genre == Genre::tas_fondation ? cartes[c.de].back() : retournee(e);
+                if (c.genre == Genre::tas_fondation) cartes[c.de].pop_back();
                 presser(carte);
                 presser(sommets[c.vers]);
                 sommets[c.vers] = carte;
@@ -319,8 +321,8 @@ struct Calcul {
             }
             case Genre::retournee_tas:
                 presser(retournee(e));
-                if (e.n[c.vers] > 0) {
-                    presser(sommet(e, c.vers));
+                if (!cartes[c.vers].empty()) {
+                    presser(cartes[c.vers].back());
                 } else {
                     // The empty pile's slot, on the replay's 575 x 440 table with 71 x 96 cards.
                     static constexpr double colonnes[4] = {2, 3.4, 4.8, 6.2};
@@ -329,6 +331,7 @@ struct Calcul {
                                   4 + 1.1 * 96 + 48);
                     s.push_back(l);
                 }
+                cartes[c.vers].push_back(retournee(e));
                 break;
             }
             e = jouer(e, c);
@@ -384,15 +387,15 @@ struct Faisceau {
             std::array<int, 13> besoin{};
             for (int r = 0; r < 13; ++r) besoin[r] = Calcul::urgence(e, r);
             for (int k = 0; k < 4; ++k)
-                for (int i = 1; i < e.n[k]; ++i)
-                    for (int j = 0; j < i; ++j)
-                        mal_placees += besoin[rang_carte(e.tas[k][i])] > besoin[rang_carte(e.tas[k][j])];
+                for (int i = 0; i + 1 < e.n[k]; ++i)   // i cards over the upper one, more over the lower
+                    for (int j = i + 1; j < e.n[k]; ++j)
+                        mal_placees += besoin[Calcul::rang_tas(e, k, i)] > besoin[Calcul::rang_tas(e, k, j)];
         } else {
             const std::array<int, 13> besoin = jeu.besoins(e);
             for (int k = 0; k < 4; ++k) {
                 int plus_tard = -1;   // the latest wanted of the cards over this one
-                for (int i = e.n[k] - 1; i >= 0; --i) {
-                    const int b = besoin[rang_carte(e.tas[k][i])];
+                for (int d = 0; d < e.n[k]; ++d) {
+                    const int b = besoin[Calcul::rang_tas(e, k, d)];
                     mal_placees += plus_tard > b;
                     plus_tard = std::max(plus_tard, b);
                 }
@@ -591,7 +594,7 @@ std::function<Resultat()> recherche_calcul_depuis(const VueTable& t, const Budge
             if ((f + m * (f + 1)) % 13 == rang_carte(t.rangement[f])) e.fondations[f] = static_cast<std::int8_t>(m);
     for (int k = 0; k < 4; ++k) {
         e.n[k] = static_cast<std::int8_t>(std::min(t.tas[k][52], places_tas));
-        for (int i = 0; i < e.n[k]; ++i) e.tas[k][i] = static_cast<std::int8_t>(t.tas[k][i]);
+        for (int i = 0; i < e.n[k]; ++i) e.tas[k] = e.tas[k] << 4 | static_cast<std::uint64_t>(rang_carte(t.tas[k][i]));
     }
     e.pioche = static_cast<std::int8_t>(t.dos[0].visible ? t.pioche : 48);
     e.attente = t.memo_coup[10] != 52;
