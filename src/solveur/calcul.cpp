@@ -341,6 +341,55 @@ struct Calcul {
 };
 
 
+// The positions met in one level of the beam, by key: open addressing over slots kept from level to
+// level, each stamped with the level that filled it, so that a new level finds them all empty.
+class ClesDuNiveau {
+public:
+    void vider()
+    {
+        n_ = 0;
+        if (++niveau_ == 0) {   // the stamps come round: every slot emptied for good
+            for (Case& c : cases_) c.niveau = 0;
+            niveau_ = 1;
+        }
+    }
+    bool inserer(const Cle& c)   // false when it was there already
+    {
+        if (2 * (n_ + 1) > cases_.size()) agrandir();
+        const std::size_t masque = cases_.size() - 1;
+        for (std::size_t i = c.a & masque;; i = (i + 1) & masque) {
+            Case& x = cases_[i];
+            if (x.niveau != niveau_) {
+                x = {c, niveau_};
+                ++n_;
+                return true;
+            }
+            if (x.cle == c) return false;
+        }
+    }
+
+private:
+    struct Case {
+        Cle cle;
+        std::uint32_t niveau = 0;
+    };
+    std::vector<Case> cases_;
+    std::size_t n_ = 0;
+    std::uint32_t niveau_ = 1;
+    void agrandir()
+    {
+        std::vector<Case> anciennes(std::max<std::size_t>(1024, 2 * cases_.size()));
+        anciennes.swap(cases_);
+        const std::size_t masque = cases_.size() - 1;
+        for (const Case& x : anciennes)
+            if (x.niveau == niveau_) {
+                std::size_t i = x.cle.a & masque;
+                while (cases_[i].niveau == niveau_) i = (i + 1) & masque;
+                cases_[i] = x;
+            }
+    }
+};
+
 // A first look for a win, along the lines a good player would think of: level by level (each card
 // turned, placed, and the moves up around it), only the `largeur` most promising positions kept, by
 // their points and by how well their piles are ordered (a card over one wanted before it blocks
@@ -410,7 +459,7 @@ struct Faisceau {
     // card waits, or whose stock is used up (only a table's can be so), the card is not turned:
     // what it leaves is looked at from the position itself.
     bool suivants(const std::vector<Noeud>& noeuds, int parent, std::vector<Pas>& pas, std::vector<Candidat>& candidats,
-                  Vus& vus, std::uint64_t etats_max)
+                  ClesDuNiveau& vus, std::uint64_t etats_max)
     {
         const Coup tourner{Calcul::Genre::tourner};
         const std::size_t premier = pas.size();
@@ -444,6 +493,7 @@ struct Faisceau {
         std::vector<int> niveau{0};
         std::vector<Pas> pas;
         std::vector<Candidat> candidats;
+        ClesDuNiveau vus;
         int meilleur_noeud = 0;
         meilleur = jeu.points(depart);
         // A level for each card left to turn, and one first for the turned card waiting or the
@@ -453,7 +503,7 @@ struct Faisceau {
         for (int tour = 0; tour < tours && !niveau.empty() && meilleur < 52; ++tour) {
             pas.clear();
             candidats.clear();
-            Vus vus;
+            vus.vider();
             bool epuise = false;
             for (int i : niveau) {
                 epuise = !suivants(noeuds, i, pas, candidats, vus, etats_max) ||
@@ -475,8 +525,9 @@ struct Faisceau {
             for (std::size_t i = 0, trie = 0; i < rangs.size() && niveau.size() < garder; ++i) {
                 if (i == trie) {
                     trie = std::min(rangs.size(), i + garder - niveau.size() + 16);
-                    std::partial_sort(rangs.begin() + static_cast<std::ptrdiff_t>(i), rangs.begin() + static_cast<std::ptrdiff_t>(trie),
-                                      rangs.end());
+                    const auto a = rangs.begin() + static_cast<std::ptrdiff_t>(i), b = rangs.begin() + static_cast<std::ptrdiff_t>(trie);
+                    if (b != rangs.end()) std::nth_element(a, b, rangs.end());
+                    std::sort(a, b);
                 }
                 const int j0 = static_cast<int>(rangs[i] & 0xffffffffu);
                 const Pas& dernier = pas[static_cast<std::size_t>(j0)];
