@@ -341,52 +341,45 @@ struct Calcul {
 };
 
 
-// The positions met in one level of the beam, by key: open addressing over slots kept from level to
-// level, each stamped with the level that filled it, so that a new level finds them all empty.
+// The positions met in one level of the beam, each by one word drawn from its key's two (made odd:
+// 0 marks an empty slot), by open addressing, emptied at each level. Two positions of the same word
+// would count as one: the beam would only lose a position (it proves nothing), which 63 bits of a
+// hash make all but impossible.
 class ClesDuNiveau {
 public:
     void vider()
     {
         n_ = 0;
-        if (++niveau_ == 0) {   // the stamps come round: every slot emptied for good
-            for (Case& c : cases_) c.niveau = 0;
-            niveau_ = 1;
-        }
+        std::fill(cases_.begin(), cases_.end(), 0);
     }
     bool inserer(const Cle& c)   // false when it was there already
     {
         if (2 * (n_ + 1) > cases_.size()) agrandir();
-        const std::size_t masque = cases_.size() - 1;
-        for (std::size_t i = c.a & masque;; i = (i + 1) & masque) {
-            Case& x = cases_[i];
-            if (x.niveau != niveau_) {
-                x = {c, niveau_};
-                ++n_;
-                return true;
-            }
-            if (x.cle == c) return false;
-        }
+        return placer((c.a ^ (c.b * 0x9E3779B97F4A7C15ull)) | 1);
     }
 
 private:
-    struct Case {
-        Cle cle;
-        std::uint32_t niveau = 0;
-    };
-    std::vector<Case> cases_;
+    std::vector<std::uint64_t> cases_;
     std::size_t n_ = 0;
-    std::uint32_t niveau_ = 1;
+    bool placer(std::uint64_t mot)
+    {
+        const std::size_t masque = cases_.size() - 1;
+        for (std::size_t i = (mot >> 1) & masque;; i = (i + 1) & masque) {
+            if (cases_[i] == 0) {
+                cases_[i] = mot;
+                ++n_;
+                return true;
+            }
+            if (cases_[i] == mot) return false;
+        }
+    }
     void agrandir()
     {
-        std::vector<Case> anciennes(std::max<std::size_t>(1024, 2 * cases_.size()));
+        std::vector<std::uint64_t> anciennes(std::max<std::size_t>(1024, 2 * cases_.size()), 0);
         anciennes.swap(cases_);
-        const std::size_t masque = cases_.size() - 1;
-        for (const Case& x : anciennes)
-            if (x.niveau == niveau_) {
-                std::size_t i = x.cle.a & masque;
-                while (cases_[i].niveau == niveau_) i = (i + 1) & masque;
-                cases_[i] = x;
-            }
+        n_ = 0;
+        for (std::uint64_t mot : anciennes)
+            if (mot != 0) placer(mot);
     }
 };
 
