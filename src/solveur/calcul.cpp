@@ -78,8 +78,8 @@ struct Calcul {
     std::array<int, 48> pioche{};   // the stock in turning order
     mutable std::uint64_t ordre = 0;   // 0: the order below; else a shuffle of it
 
-    std::array<std::array<std::int8_t, 13>, 49> restants{};   // of each rank, in the stock from each place on
     std::array<std::array<std::int8_t, 13>, 49> prochain{};   // the first place of each rank in the stock from each place on (48: none)
+    std::array<unsigned, 49> rangs_pioche{};   // the ranks in the stock from each place on, one bit each
 
     explicit Calcul(const Jeu52& j) : jeu(j)
     {
@@ -88,10 +88,9 @@ struct Calcul {
             if (std::find(std::begin(departs), std::end(departs), c) == std::end(departs)) pioche[n++] = c;
         prochain[48].fill(48);
         for (int p = 47; p >= 0; --p) {
-            restants[p] = restants[p + 1];
-            ++restants[p][rang_carte(pioche[p])];
             prochain[p] = prochain[p + 1];
             prochain[p][rang_carte(pioche[p])] = static_cast<std::int8_t>(p);
+            rangs_pioche[p] = rangs_pioche[p + 1] | 1u << rang_carte(pioche[p]);
         }
     }
 
@@ -106,44 +105,27 @@ struct Calcul {
     bool impasse(const Etat& e) const
     {
         if (e.n[0] + e.n[1] + e.n[2] + e.n[3] == 0) return false;
-        const int p = e.pioche - (e.attente ? 1 : 0);
-        std::array<bool, 13> atteint{}, sorti{};   // a rank reached; one of its cards taken out
-        std::array<int, 4> h{}, pas{};             // the piles' cards left; each foundation's wants met
-        std::array<int, 13> file{};
-        int n = 0;
-        auto voulu = [&](int f) { return static_cast<int>(voulus[f][e.fondations[f] + 1 + pas[f]]); };
-        auto atteindre = [&](int r) {
-            if (!atteint[r]) {
-                atteint[r] = true;
-                file[n++] = r;
-            }
-        };
-        for (int f = 0; f < 4; ++f)
-            if (e.fondations[f] < 12) atteindre(voulu(f));
-        std::array<std::uint64_t, 4> reste_tas = e.tas;   // each pile's cards left, top lowest
+        const unsigned en_pioche = rangs_pioche[e.pioche - (e.attente ? 1 : 0)];
+        unsigned atteint = 0, sorti = 0;   // the ranks reached; those one of whose cards is taken out
+        std::array<int, 4> h{}, m{};       // the piles' cards left; each foundation's cards, its wants met
+        std::array<std::uint64_t, 4> t = e.tas;   // each pile's cards left, top lowest
         for (int k = 0; k < 4; ++k) h[k] = e.n[k];
-        for (int i = 0; i < n; ++i) {
-            // Rank file[i] reached: out go its cards within reach, and what they uncover.
-            bool nouveau = false;
-            auto sortir = [&](int r) {
-                nouveau = nouveau || !sorti[r];
-                sorti[r] = true;
-            };
-            if (restants[p][file[i]] > 0) sortir(file[i]);
-            for (int k = 0; k < 4; ++k)
-                for (std::uint64_t& t = reste_tas[k]; h[k] > 0 && atteint[t & 15]; t >>= 4, --h[k]) sortir(static_cast<int>(t & 15));
-            // Each foundation goes on past the ranks taken out.
-            if (nouveau)
-                for (int f = 0; f < 4; ++f)
-                    while (e.fondations[f] + pas[f] < 12 && sorti[voulu(f)]) {
-                        ++pas[f];
-                        if (e.fondations[f] + pas[f] < 12) atteindre(voulu(f));
-                    }
+        for (int f = 0; f < 4; ++f) {
+            m[f] = e.fondations[f];
+            if (m[f] < 12) atteint |= 1u << voulus[f][m[f] + 1];
         }
-        if (h[0] + h[1] + h[2] + h[3] > 0) return true;
-        for (int r = 0; r < 13; ++r)
-            if (restants[p][r] > 0 && !sorti[r]) return true;
-        return false;
+        // Out go the cards of the ranks reached within reach, and what they uncover; each
+        // foundation goes on past the ranks taken out, reaching its next want; until nothing moves.
+        for (unsigned avant = ~0u; avant != atteint;) {
+            avant = atteint;
+            sorti |= atteint & en_pioche;
+            for (int k = 0; k < 4; ++k)
+                for (; h[k] > 0 && (atteint >> (t[k] & 15) & 1); t[k] >>= 4, --h[k]) sorti |= 1u << (t[k] & 15);
+            for (int f = 0; f < 4; ++f)
+                while (m[f] < 12 && (sorti >> voulus[f][m[f] + 1] & 1))
+                    if (++m[f] < 12) atteint |= 1u << voulus[f][m[f] + 1];
+        }
+        return h[0] + h[1] + h[2] + h[3] > 0 || (en_pioche & ~sorti) != 0;
     }
 
     Etat depart() const { return {}; }
