@@ -523,32 +523,19 @@ struct Faisceau {
         return ligne_faisceau(noeuds, meilleur_noeud);
     }
 
-    // The beam wider at each try, each width tried three ways, until a win or `part` positions;
-    // the best line met.
-    std::vector<Coup> essais(std::uint64_t part, double secondes, int& meilleur)
+    // Try k of the beam, within `etats_max` positions met by the beam in all: each width tried three
+    // ways, the width doubled every three tries (250, 500, 1000 …); its best line, with its points.
+    // The ways: by the first count, then by pairs with the points weighed four times, then only
+    // twice (a line that keeps its piles in order at the cost of a few points now wins many deals
+    // the others miss, and the other way round).
+    static constexpr int essais = 3 * 17;
+    std::vector<Coup> essai(int k, std::uint64_t etats_max, double secondes, int& points)
     {
-        const auto debut = std::chrono::steady_clock::now();
-        auto ecoule = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count(); };
-        std::vector<Coup> meilleure;
-        meilleur = 0;
-        // Each width's tries: by the first count, then by pairs with the points weighed four times,
-        // then only twice (a line that keeps its piles in order at the cost of a few points now wins
-        // many deals the others miss, and the other way round).
         static constexpr std::pair<bool, int> plan[] = {{false, 4}, {true, 4}, {true, 2}};
-        constexpr int n = 3;
-        for (int essai = 0; etats < part && meilleur < 52 && essai < n * 17 && ecoule() < secondes; ++essai) {
-            const int largeur = 250 << (essai / n);
-            paires = plan[essai % n].first;
-            poids_points = plan[essai % n].second;
-            sel = static_cast<std::uint64_t>(essai);
-            int points = 0;
-            std::vector<Coup> ligne = chercher(largeur, part, secondes - ecoule(), points);
-            if (points > meilleur) {
-                meilleur = points;
-                meilleure = std::move(ligne);
-            }
-        }
-        return meilleure;
+        paires = plan[k % 3].first;
+        poids_points = plan[k % 3].second;
+        sel = static_cast<std::uint64_t>(k);
+        return chercher(250 << (k / 3), etats_max, secondes, points);
     }
 };
 
@@ -572,40 +559,65 @@ struct CalculDepuis : Calcul {
     }
 };
 
-// The beam on its first `part` positions from J's start, then the walks. A start with cards that
-// can never go up (a table's; the deal's has none in its piles) goes straight to the walks, which
-// give it up at once.
+// The beam's tries from J's start, on its first `part` positions, taking turns with short walks
+// each in an order of its own (`Calcul::ordre`), their sizes 300 positions times Luby's sequence: a
+// try is begun whenever the walks have met at least `part_marches` times the beam's positions, a
+// walk otherwise (and once the beam's share is spent). Every turn follows from the positions met
+// alone: a larger budget takes the same turns, and further. A start with cards that can never go
+// up (a table's; the deal's has none in its piles) is given up at once by the walk in the game's
+// own order.
 template <class J>
-Resultat faisceau_puis_marches(const J& calcul, const Budget& budget, std::uint64_t part)
+Resultat faisceau_et_marches(const J& calcul, const Budget& budget, std::uint64_t part, double part_marches)
 {
-    const auto debut = std::chrono::steady_clock::now();
-    auto ecoule = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count(); };
+    if (calcul.impasse(calcul.depart())) return chercher(calcul, budget);
+    const Horloge::time_point echeance = echeance_dans(budget.secondes);
+    const auto debut = Horloge::now();
     Faisceau f{calcul, calcul.depart()};
-    int meilleur = 0;
+    int meilleur = 0;   // the beam's best points, and their line
     std::vector<Calcul::Coup> meilleure;
-    if (!calcul.impasse(calcul.depart())) meilleure = f.essais(std::min(part, budget.etats), budget.secondes, meilleur);
-    Resultat r;
-    if (meilleur < 52 && f.etats < budget.etats) {
-        Budget reste = budget;
-        reste.etats = budget.etats - f.etats;
-        reste.secondes = budget.secondes - ecoule();
-        r = chercher_en_relances(calcul, reste, Relances{0, 300, 1});
+    Resultat r;   // the best walk's
+    std::uint64_t marches = 0;   // positions met by the walks
+    auto reste = [&] { return budget.etats - std::min(budget.etats, f.etats + marches); };
+    int essai = 0;
+    for (std::uint64_t i = 1; reste() > 0 && meilleur < 52 && Horloge::now() <= echeance;) {
+        if (essai < Faisceau::essais && f.etats < part &&
+            static_cast<double>(marches) >= part_marches * static_cast<double>(f.etats)) {
+            int points = 0;
+            const double secondes = budget.secondes - std::chrono::duration<double>(Horloge::now() - debut).count();
+            std::vector<Calcul::Coup> ligne = f.essai(essai++, std::min(part, f.etats + reste()), secondes, points);
+            if (points > meilleur) {
+                meilleur = points;
+                meilleure = std::move(ligne);
+            }
+            continue;
+        }
+        J melange = calcul;
+        melange.ordre = melanger(i);
+        Marche<J> m(melange);
+        m.avancer(std::min(300 * luby(i++), reste()) - 1, echeance);
+        marches += m.etats();
+        if (m.issue() != Issue::inconnue || m.meilleur() > r.meilleur) r = m.resultat();
+        if (m.issue() != Issue::inconnue) break;
     }
-    r.etats += f.etats;
+    r.etats = f.etats + marches;
     garder_ligne_faisceau(r, calcul, meilleur, meilleure);
     return r;
 }
+
+// The walks' share against the beam's: half as many positions as it meets.
+constexpr double part_marches = 0.5;
 
 }  // namespace
 
 Resultat resoudre_calcul(const Jeu52& jeu, const Budget& budget)
 {
-    // The beam first, on its first 2 000 000 positions (half the default budget), each width
-    // tried three ways (`Faisceau::essais`); then, with the rest, short walks each in an
-    // order of its own (the order of `coups` with one move in four swapped with the next: near the
-    // good player's order, which a full shuffle loses), their sizes following Luby's sequence. The
-    // beam's share is counted in positions, as the walks' are: a larger budget only goes further.
-    return faisceau_puis_marches(Calcul{jeu}, budget, 2'000'000);
+    // The beam's tries, on its first 2 000 000 positions (half the default budget), each width
+    // tried three ways (`Faisceau::essai`), taking turns with short walks each in an order of its
+    // own (the order of `coups` with one move in four swapped with the next: near the good
+    // player's order, which a full shuffle loses), which meet half as many positions as the beam
+    // and then all the rest: many deals the beam needs wide tries for, one of them wins at once.
+    // Every share is counted in positions: a larger budget only goes further.
+    return faisceau_et_marches(Calcul{jeu}, budget, 2'000'000, part_marches);
 }
 
 // The table of a Calcul in play: a foundation's count follows from the rank of its top
@@ -628,7 +640,7 @@ std::function<Resultat()> recherche_calcul_depuis(const VueTable& t, const Budge
     // deal's does. A win whose line the rules do not play from the table is not one.
     return [jeu = t.jeu, e, b] {
         const CalculDepuis calcul{jeu, e};
-        Resultat r = faisceau_puis_marches(calcul, b, 2'000'000);
+        Resultat r = faisceau_et_marches(calcul, b, 2'000'000, part_marches);
         if (r.issue == Issue::gagnee && !r.gain.empty()) {
             r.issue = Issue::inconnue;
             r.meilleur = calcul.points(e);
