@@ -560,7 +560,7 @@ struct CalculDepuis : Calcul {
 };
 
 // The beam's tries from J's start, on its first `part` positions, taking turns with short walks
-// each in an order of its own (`Calcul::ordre`), their sizes 300 positions times Luby's sequence: a
+// each in an order of its own (`Calcul::ordre`), their sizes 150 positions times Luby's sequence: a
 // try is begun whenever the walks have met at least `part_marches` times the beam's positions, a
 // walk otherwise (and once the beam's share is spent). Every turn follows from the positions met
 // alone: a larger budget takes the same turns, and further. A start with cards that can never go
@@ -594,7 +594,7 @@ Resultat faisceau_et_marches(const J& calcul, const Budget& budget, std::uint64_
         J melange = calcul;
         melange.ordre = melanger(i);
         Marche<J> m(melange);
-        m.avancer(std::min(300 * luby(i++), reste()) - 1, echeance);
+        m.avancer(std::min(150 * luby(i++), reste()) - 1, echeance);
         marches += m.etats();
         if (m.issue() != Issue::inconnue || m.meilleur() > r.meilleur) r = m.resultat();
         if (m.issue() != Issue::inconnue) break;
