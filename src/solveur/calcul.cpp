@@ -408,12 +408,23 @@ struct Faisceau {
     {
         int mal_placees = 0;
         if (paires) {
-            std::array<int, 13> besoin{};
-            for (int r = 0; r < 13; ++r) besoin[r] = Calcul::urgence(e, r);
-            for (int k = 0; k < 4; ++k)
-                for (int i = 0; i + 1 < e.n[k]; ++i)   // i cards over the upper one, more over the lower
-                    for (int j = i + 1; j < e.n[k]; ++j)
-                        mal_placees += besoin[Calcul::rang_tas(e, k, i)] > besoin[Calcul::rang_tas(e, k, j)];
+            std::array<std::int8_t, 13> besoin;   // `urgence`, 0 to 13
+            besoin.fill(13);
+            for (int f = 0; f < 4; ++f) {
+                const std::array<std::int8_t, 13>& d = delais[f][e.fondations[f]];
+                for (int r = 0; r < 13; ++r) besoin[r] = std::min(besoin[r], d[r]);
+            }
+            for (int k = 0; k < 4; ++k) {
+                // From the bottom up, the cards under this one counted by how soon each is
+                // wanted, four bits a count (twelve at most): those under it wanted sooner.
+                std::uint64_t dessous = 0;
+                for (int d = e.n[k] - 1; d >= 0; --d) {
+                    const int b = besoin[Calcul::rang_tas(e, k, d)];
+                    const std::uint64_t plus_tot = dessous & ((std::uint64_t(1) << (4 * b)) - 1);
+                    mal_placees += static_cast<int>(plus_tot * 0x1111111111111111ull >> 60);
+                    dessous += std::uint64_t(1) << (4 * b);
+                }
+            }
         } else {
             const std::array<int, 13> besoin = jeu.besoins(e);
             for (int k = 0; k < 4; ++k) {
