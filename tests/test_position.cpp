@@ -139,26 +139,33 @@ TEST(Position, QuatreCoinsJamaisPerdueSurUneLigneGagnante)
     }
 }
 
+// The first n deals of game k known to be won, with their winning lines.
+std::vector<std::pair<std::uint32_t, Resultat>> donnes_gagnees(int k, std::size_t n)
+{
+    ListeGagnables liste;
+    EXPECT_TRUE(liste.lire(SOLVANE_BIN_DIR "/gagnables.txt"));
+    std::vector<std::pair<std::uint32_t, Resultat>> d;
+    for (std::size_t i = 0; i < n && i < liste.du_jeu(k).size(); ++i) {
+        const std::uint32_t numero = liste.du_jeu(k)[i];
+        d.emplace_back(numero, resoudre(k, jeu_du_numero(numero), budget()));
+        EXPECT_EQ(d.back().second.issue, Issue::gagnee) << numero;
+    }
+    EXPECT_EQ(d.size(), n);
+    return d;
+}
+
 // Calcul searches a table as it searches a deal, its beam first: all along the winning lines of
 // won deals, a card turned and waiting or not, the table is found won again.
 TEST(Position, CalculGagneeToutAuLongDUneLigneGagnante)
 {
-    ListeGagnables liste;
-    ASSERT_TRUE(liste.lire(SOLVANE_BIN_DIR "/gagnables.txt"));
-    const std::vector<std::uint32_t>& numeros = liste.du_jeu(6);
-    ASSERT_GE(numeros.size(), 6u);
-    for (std::size_t i = 0; i < 6; ++i) {
-        const Resultat deal = resoudre(6, jeu_du_numero(numeros[i]), budget());
-        ASSERT_EQ(deal.issue, Issue::gagnee) << numeros[i];
+    for (const auto& [numero, deal] : donnes_gagnees(6, 6))
         for (int k = 1; k < 16; ++k) {
-            int points = 0;
-            const Resultat r = depuis_la_table(6, deal, k / 16.0, &points);
-            EXPECT_EQ(r.issue, Issue::gagnee) << numeros[i] << " at " << k / 16.0;
+            const Resultat r = depuis_la_table(6, deal, k / 16.0);
+            EXPECT_EQ(r.issue, Issue::gagnee) << numero << " at " << k / 16.0;
             EXPECT_EQ(r.meilleur, 52);
             EXPECT_TRUE(r.gain.empty());
             EXPECT_GT(r.coups, 0);
         }
-    }
 }
 
 // Calcul with the stock starting 2 6 8 K three times, then 6 8 K, each four put on a waiting pile
