@@ -155,13 +155,17 @@ std::vector<std::pair<std::uint32_t, Resultat>> donnes_gagnees(int k, std::size_
 }
 
 // Calcul searches a table as it searches a deal, its beam first: all along the winning lines of
-// won deals, a card turned and waiting or not, the table is found won again.
+// won deals, a card turned and waiting or not, the stock used up or not, the table is found won
+// again.
 TEST(Position, CalculGagneeToutAuLongDUneLigneGagnante)
 {
+    std::vector<double> parts;
+    for (int k = 1; k < 16; ++k) parts.push_back(k / 16.0);
+    for (double part : {0.97, 0.99, 0.995}) parts.push_back(part);
     for (const auto& [numero, deal] : donnes_gagnees(6, 6))
-        for (int k = 1; k < 16; ++k) {
-            const Resultat r = depuis_la_table(6, deal, k / 16.0);
-            EXPECT_EQ(r.issue, Issue::gagnee) << numero << " at " << k / 16.0;
+        for (double part : parts) {
+            const Resultat r = depuis_la_table(6, deal, part);
+            EXPECT_EQ(r.issue, Issue::gagnee) << numero << " at " << part;
             EXPECT_EQ(r.meilleur, 52);
             EXPECT_TRUE(r.gain.empty());
             EXPECT_GT(r.coups, 0);
