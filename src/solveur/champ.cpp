@@ -57,14 +57,25 @@ struct Champ {
         return e;
     }
 
+    // The stock and the waste, in turning order.
+    struct Pioche {
+        std::array<int, taille_pioche> cartes;   // [0, n) written
+        int n = 0;
+    };
+    Pioche pioche(const Etat& e) const
+    {
+        Pioche p;
+        for (std::uint64_t m = e.reste; m; m &= m - 1) p.cartes[p.n++] = jeu[debut_pioche + __builtin_ctzll(m)];
+        return p;
+    }
+
     // The waste cards that turns of the stock, and a redeal, can bring to the top: each once, by
     // the fewest presses.
-    Premieres atteignables(const Etat& e) const
+    Premieres atteignables(const Etat& e, const Pioche& p) const
     {
         Premieres l;
-        std::array<int, taille_pioche> cartes{};   // the stock and the waste, in turning order
-        int n = 0;
-        for (std::uint64_t m = e.reste; m; m &= m - 1) cartes[n++] = jeu[debut_pioche + __builtin_ctzll(m)];
+        const std::array<int, taille_pioche>& cartes = p.cartes;
+        const int n = p.n;
         std::uint64_t atteints = 0;
         auto ajouter = [&](int k, int tours, bool redistribuer) {
             if (k == 0 || (atteints >> k & 1)) return;
@@ -97,7 +108,7 @@ struct Champ {
     //   can be used up (all of it out of the set).
     // A card of a waiting pile or the reserve sent up only frees cards, so a position it reaches is
     // never lost this way when the one before was not: it is not looked at.
-    bool figee(const Etat& e) const
+    bool figee(const Etat& e, const Pioche& pioche) const
     {
         using u64 = std::uint64_t;
         const Tableau& t = e.t;
@@ -114,12 +125,9 @@ struct Champ {
         haut[4] = taille_reserve - 1 - t.reserve;
         auto reserve = [&](int i) { return jeu[4 + taille_reserve - 1 - i]; };
         for (int i = 0; i <= haut[4]; ++i) s |= 1ull << reserve(i);
-        std::array<int, taille_pioche> talon{};
-        int n = 0;
-        for (u64 m = e.reste; m; m &= m - 1) {
-            talon[n] = jeu[debut_pioche + __builtin_ctzll(m)];
-            s |= 1ull << talon[n++];
-        }
+        const std::array<int, taille_pioche>& talon = pioche.cartes;
+        const int n = pioche.n;
+        for (int i = 0; i < n; ++i) s |= 1ull << talon[i];
         u64 libres = ~s & tout;
         for (int p = 0; p < 4; ++p)
             if (haut[p] >= 0) libres |= 1ull << t.cartes[p][haut[p]];
@@ -173,9 +181,10 @@ struct Champ {
 
     void coups(const Etat& e, std::vector<Coup>& v) const
     {
-        if (!ordre && !e.montee && figee(e)) return;
+        const Pioche p = pioche(e);
+        if (!ordre && !e.montee && figee(e, p)) return;
         std::size_t apres_fondations;
-        const Premieres premieres = atteignables(e);
+        const Premieres premieres = atteignables(e, p);
         if (!g.coups(e.t, premieres, v, apres_fondations)) return;
         retours(e, premieres, v);
         if (ordre) remuer_coups(v, apres_fondations, ordre, 6);

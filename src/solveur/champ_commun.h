@@ -16,7 +16,9 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <new>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/cartes.h"
@@ -108,13 +110,18 @@ struct Premiere {
     Coup coup;
 };
 // At most one per turn of Champ's stock and again after a redeal, beside the waste's top.
+// The slots are left unwritten until used: the list is made afresh for every position.
 struct Premieres {
-    std::array<Premiere, 28> l;
+    union {
+        Premiere l[28];
+    };
     int n = 0;
-    void push_back(const Premiere& p) { l[n++] = p; }
-    const Premiere* begin() const { return l.data(); }
-    const Premiere* end() const { return l.data() + n; }
+    Premieres() {}
+    void push_back(const Premiere& p) { new (&l[n++]) Premiere(p); }
+    const Premiere* begin() const { return l; }
+    const Premiere* end() const { return l + n; }
 };
+static_assert(std::is_trivially_copyable_v<Premiere> && std::is_trivially_destructible_v<Premiere>);
 
 // The moves, in the order to try them: the table's own cards, and the cards of the first stock
 // that may be played (`premieres`), a king of which may fill an empty pile once the reserve is used
@@ -299,10 +306,20 @@ struct Generateur {
 inline std::uint64_t cle_attentes(const Tableau& t, bool canonique)
 {
     std::array<int, 4> ordre = {0, 1, 2, 3};
-    if (canonique)
-        std::sort(ordre.begin(), ordre.end(), [&](int a, int b) {
-            return (t.nombre[a] ? t.cartes[a][0] : -1) < (t.nombre[b] ? t.cartes[b][0] : -1);
-        });
+    if (canonique) {
+        // Sorted by bottom card in five exchanges; the empty piles, which tie, give the same key in
+        // any order.
+        std::array<int, 4> bas;
+        for (int p = 0; p < 4; ++p) bas[p] = t.nombre[p] ? t.cartes[p][0] : -1;
+        auto echanger = [&](int i, int j) {
+            if (bas[ordre[j]] < bas[ordre[i]]) std::swap(ordre[i], ordre[j]);
+        };
+        echanger(0, 1);
+        echanger(2, 3);
+        echanger(0, 2);
+        echanger(1, 3);
+        echanger(1, 2);
+    }
     int bits = 0;
     for (int p : ordre) bits += 10 + std::max(t.nombre[p] - 1, 0);
     using u64 = std::uint64_t;
