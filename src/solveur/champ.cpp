@@ -39,7 +39,7 @@ struct Champ {
         Tableau t;
         std::uint64_t reste = (1ull << taille_pioche) - 1;   // bit i: stock card i not played yet
         std::int8_t talon = 0;                                // how many of them lie on the waste
-        bool montee = false;   // reached by a card of a waiting pile or the reserve sent up (see `figee`)
+        bool degagee = false;   // reached by a move that only frees cards (see `figee`)
     };
     using Coup = champ_solveur::Coup;
 
@@ -106,8 +106,11 @@ struct Champ {
     //   the set, or a turn that brings on top it or a card after it with none of the set between
     //   them), and go up, onto such a card, or, a king, into such an empty pile once the reserve
     //   can be used up (all of it out of the set).
-    // A card of a waiting pile or the reserve sent up only frees cards, so a position it reaches is
-    // never lost this way when the one before was not: it is not looked at.
+    // A position reached from one not lost this way is not lost this way either, and is not looked
+    // at, when the move only frees cards: a card of a waiting pile or the reserve sent up, or a
+    // waiting pile's top moved onto another top, leaving a card under it. That card is still a
+    // pile's top that the moved card fits on, so the moved card leaves any set at once, and what is
+    // left of the set holds the same cards in the same places as before the move.
     bool figee(const Etat& e, const Pioche& pioche) const
     {
         using u64 = std::uint64_t;
@@ -182,7 +185,7 @@ struct Champ {
     void coups(const Etat& e, std::vector<Coup>& v) const
     {
         const Pioche p = pioche(e);
-        if (!ordre && !e.montee && figee(e, p)) return;
+        if (!ordre && !e.degagee && figee(e, p)) return;
         std::size_t apres_fondations;
         const Premieres premieres = atteignables(e, p);
         if (!g.coups(e.t, premieres, v, apres_fondations)) return;
@@ -259,7 +262,9 @@ struct Champ {
 
     Etat jouer(Etat e, const Coup& c) const
     {
-        e.montee = c.genre == Genre::vers_fondation && (c.depuis == Depuis::attente || c.depuis == Depuis::reserve);
+        e.degagee = c.retours == 0 &&
+                    ((c.genre == Genre::vers_fondation && (c.depuis == Depuis::attente || c.depuis == Depuis::reserve)) ||
+                     (c.genre == Genre::sur_attente && c.depuis == Depuis::attente && e.t.nombre[c.source] > 1));
         int premiere = -1;
         if (c.depuis == Depuis::talon) {
             e = tourne(e, c);
