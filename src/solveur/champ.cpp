@@ -119,18 +119,15 @@ struct Champ {
         // highest card of the set on its pile (the set holds the lowest cards of each pile, the far
         // end of the reserve). `haut`: the height of the highest card of the set on each pile and
         // in the reserve (counted from its far end), or -1.
-        u64 s = 0;
+        // Every card not on a foundation lies on a waiting pile, in the reserve or in the stock.
+        u64 s = tout;
+        for (int f = 0; f < 4; ++f) s &= ~(((1ull << t.hauteur[f]) - 1) << (13 * f));
         std::array<int, 5> haut{};
-        for (int p = 0; p < 4; ++p) {
-            for (int i = 0; i < t.nombre[p]; ++i) s |= 1ull << t.cartes[p][i];
-            haut[p] = t.nombre[p] - 1;
-        }
+        for (int p = 0; p < 4; ++p) haut[p] = t.nombre[p] - 1;
         haut[4] = taille_reserve - 1 - t.reserve;
         auto reserve = [&](int i) { return jeu[4 + taille_reserve - 1 - i]; };
-        for (int i = 0; i <= haut[4]; ++i) s |= 1ull << reserve(i);
         const std::array<int, taille_pioche>& talon = pioche.cartes;
         const int n = pioche.n;
-        for (int i = 0; i < n; ++i) s |= 1ull << talon[i];
         u64 libres = ~s & tout;
         for (int p = 0; p < 4; ++p)
             if (haut[p] >= 0) libres |= 1ull << t.cartes[p][haut[p]];
