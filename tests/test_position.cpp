@@ -45,10 +45,10 @@ Resultat depuis_la_table(int k, const Resultat& deal, double part, int* points =
 }
 
 // The games whose search of a deal is the very walk the search from a table makes: Pyramide,
-// Solitaire and Champ. The others search a deal with tricks of their own (Golf's walk that turns
-// the stock straight to a playable card, the shuffled walks of Quatre coins and Trois tirages,
-// Calcul's beam, Impossible's walk without its end search).
-bool meme_marche(int k) { return k == 1 || k == 3 || k == 4; }
+// Solitaire, Champ and Impossible (its exact walk and its walk without the end search, both from
+// the table). The others search a deal with tricks of their own (Golf's walk that turns the stock
+// straight to a playable card, the shuffled walks of Quatre coins and Trois tirages, Calcul's beam).
+bool meme_marche(int k) { return k == 1 || k == 3 || k == 4 || k == 8; }
 
 class Position : public ::testing::TestWithParam<int> {};
 
@@ -74,7 +74,7 @@ TEST_P(Position, UneDonneGagneeLeResteSurSonChemin)
             const Resultat r = depuis_la_table(k, deal, part, &points);
             // Won all along; the search from the table may not prove it within its budget while
             // much is left to play (the deal's own search has its game's best tricks: Calcul's
-            // beam, Impossible's walk without its end search), but it proves it near the end.
+            // beam), but it proves it near the end.
             EXPECT_NE(r.issue, Issue::perdue) << mot_du_jeu(k) << " " << n << " at " << part;
             if (part > 0.8) {
                 EXPECT_EQ(r.issue, Issue::gagnee) << mot_du_jeu(k) << " " << n << " at " << part;
@@ -92,14 +92,15 @@ TEST_P(Position, UneDonneGagneeLeResteSurSonChemin)
 INSTANTIATE_TEST_SUITE_P(Jeux, Position, ::testing::Range(1, 9),
                          [](const ::testing::TestParamInfo<int>& i) { return std::string(mot_du_jeu(i.param)); });
 
-// Pyramide and Golf decide every deal: a lost one stays lost along its best line, and straight after
-// the deal the table's search gives the deal's own answer and best score (Golf's there walks every
-// position, one card at a time, with nothing given up).
+// Pyramide, Golf and Impossible decide these deals: a lost one stays lost along its best line, far
+// on too (in Impossible, once the stock is used up and the game looks for a move after every
+// press), and straight after the deal the table's search gives the deal's own answer and best
+// score (Golf's there walks every position, one card at a time, with nothing given up).
 TEST(Position, UneDonnePerdueLeResteEtLeDepartEstLaDonne)
 {
     // The default budget of positions, with all the time it takes: the same answers on any machine.
     const Budget exhaustif{Budget{}.etats, 1e9};
-    for (int k : {1, 2}) {
+    for (int k : {1, 2, 8}) {
         for (std::uint32_t n = 1; n <= 12; ++n) {
             const auto jeu = jeu_du_numero(n);
             const Resultat deal = resoudre(k, jeu, exhaustif, 1);
@@ -111,7 +112,10 @@ TEST(Position, UneDonnePerdueLeResteEtLeDepartEstLaDonne)
                 EXPECT_EQ(depart.etats, deal.etats) << k << " " << n;
             }
             if (deal.issue == Issue::perdue) {
-                EXPECT_EQ(depuis_la_table(k, deal, 0.5, nullptr, exhaustif).issue, Issue::perdue) << k << " " << n;
+                for (double part : {0.5, 0.9}) {
+                    EXPECT_EQ(depuis_la_table(k, deal, part, nullptr, exhaustif).issue, Issue::perdue)
+                        << k << " " << n << " at " << part;
+                }
             }
         }
     }

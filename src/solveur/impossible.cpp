@@ -26,6 +26,7 @@
 // (`rejouable`) before it counts.
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 #include "solveur/recherche.h"
 
@@ -59,6 +60,9 @@ struct Impossible {
     const Jeu52& jeu;
     bool surveillee = true;   // false: the relaxed game, with no end search
     Generateur g{jeu, taille_reserve, surveillee};
+    // A table in play to start from, as the exact game holds it (none: the deal). Its lines are
+    // walked as from the deal, but never written out as scripts.
+    std::optional<Etat> en_jeu;
 
     static bool pioche_finie(const Etat& e) { return e.pioche == taille_pioche; }
     int carte_retournee(const Etat& e) const { return e.retournee ? jeu[debut_pioche + e.pioche - 1] : -1; }
@@ -69,6 +73,14 @@ struct Impossible {
 
     Etat depart() const
     {
+        if (en_jeu) {
+            if (surveillee) return *en_jeu;
+            Etat e = *en_jeu;   // the same cards, with nothing of the end search
+            e.finie = false;
+            e.choix_possible = true;
+            e.dernier_conseil = e.conseil_au_choix = aucun_conseil;
+            return e;
+        }
         Etat e;
         for (int p = 0; p < 4; ++p) e.t.poser(p, jeu[p]);
         return e;
@@ -196,7 +208,8 @@ struct Impossible {
     // ending it nowhere before), cut after its best points, which `meilleur` receives.
     std::vector<Coup> rejouable(const std::vector<Coup>& ligne, int& meilleur) const
     {
-        const Impossible exact{jeu};
+        Impossible exact{jeu};
+        exact.en_jeu = en_jeu;
         Etat e = exact.depart();
         meilleur = exact.points(e);
         std::size_t fin = 0;
@@ -227,6 +240,7 @@ struct Impossible {
     {
         const std::vector<Coup> ligne = surveillee ? ligne_donnee : rejouable(ligne_donnee, rejoues);
         coups_rejoues = static_cast<int>(ligne.size());
+        if (en_jeu) return {};
         std::vector<std::string> s = debut_script(jeu, "impossible");
         Etat e = depart();
         PlacesFondations places;
@@ -264,11 +278,11 @@ struct Impossible {
 // that the exact game does not play leaves the relaxed walk looking for another, but it can no
 // longer prove anything. The steps depend on nothing but the positions met, so a larger budget
 // only walks further.
-Resultat resoudre_impossible(const Jeu52& jeu, const Budget& budget)
+namespace {
+
+Resultat resoudre(const Impossible& exact, const Impossible& relache, const Budget& budget)
 {
     const Horloge::time_point echeance = echeance_dans(budget.secondes);
-    const Impossible exact{jeu};
-    const Impossible relache{jeu, false};
     Marche<Impossible> e(exact), l(relache);
     std::uint64_t etats = e.etats() + l.etats();
     auto reste = [&] { return budget.etats > etats ? budget.etats - etats : 0; };
@@ -317,10 +331,18 @@ Resultat resoudre_impossible(const Jeu52& jeu, const Budget& budget)
     return rendre(e.resultat());
 }
 
+}  // namespace
+
+Resultat resoudre_impossible(const Jeu52& jeu, const Budget& budget)
+{
+    return resoudre(Impossible{jeu}, Impossible{jeu, false}, budget);
+}
+
 // The table of an Impossible in play (champ_commun.h's `tableau_de`): the waste lies in
 // `retournees`; `pioche` is the next stock card to turn, the last one turned while the stock's back
 // shows no more; the turned card waits in `memo_coup[10]` (52: none); the game's own search keeps
-// the top it proposed last in `memo_coup[9]`. The exact game is walked from there.
+// the top it proposed last in `memo_coup[9]`. Both walks of the deal's search start from there:
+// the exact game as it stands, the relaxed one with the same cards.
 std::function<Resultat()> recherche_impossible_depuis(const VueTable& v, const Budget& b)
 {
     std::array<int, 52> position{};
@@ -345,5 +367,9 @@ std::function<Resultat()> recherche_impossible_depuis(const VueTable& v, const B
             e.conseil_au_choix = static_cast<std::int8_t>(d_choix);
         }
     }
-    return recherche_depuis<Impossible>(v.jeu, e, b);
+    return [jeu = v.jeu, e, b] {
+        Impossible exact{jeu}, relache{jeu, false};
+        exact.en_jeu = relache.en_jeu = e;
+        return resoudre(exact, relache, b);
+    };
 }
