@@ -57,6 +57,7 @@ struct Impossible {
     };
     using Coup = champ_solveur::Coup;
 
+    explicit Impossible(const Jeu52& j, bool s = true) : jeu(j), surveillee(s) {}
     const Jeu52& jeu;
     bool surveillee = true;   // false: the relaxed game, with no end search
     Generateur g{jeu, taille_reserve, surveillee};
@@ -76,7 +77,7 @@ struct Impossible {
         if (en_jeu) {
             if (surveillee) return *en_jeu;
             Etat e = *en_jeu;   // the same cards, with nothing of the end search
-            e.finie = false;
+            e.finie = waste_bloque(e);   // a waste card that can never leave: nothing to walk
             e.choix_possible = true;
             e.dernier_conseil = e.conseil_au_choix = aucun_conseil;
             return e;
@@ -104,28 +105,49 @@ struct Impossible {
     // A card on the waste that can never leave it, so that the cards under it can never leave it
     // either: a card other than a king (which alone may fill an empty pile from there) with a card
     // of its suit below it under it (so it cannot go up first) and both the cards it could go onto
-    // under it too (so no waiting pile's top can ever take it).
+    // under it too (so no waiting pile's top can ever take it). Per stock card, as masks of the
+    // stock's places (a card outside the stock is never under it): the lower cards of its suit,
+    // each card it could go onto.
+    struct Bloquants {
+        std::array<std::uint64_t, taille_pioche> plus_bas{}, porteur_a{}, porteur_b{};
+    };
+    static Bloquants bloquants_de(const Jeu52& jeu)
+    {
+        std::array<std::uint64_t, 52> place{};   // a card's stock place as a bit, 0 outside the stock
+        for (int i = 0; i < taille_pioche; ++i) place[jeu[debut_pioche + i]] = 1ull << i;
+        Bloquants b;
+        for (int i = 0; i < taille_pioche; ++i) {
+            const int y = jeu[debut_pioche + i];
+            for (std::uint64_t m = dessous_couleur[y]; m; m &= m - 1) b.plus_bas[i] |= place[__builtin_ctzll(m)];
+            std::uint64_t h = porteurs[y];   // none for a king
+            if (!h) continue;
+            b.porteur_a[i] = place[__builtin_ctzll(h)];
+            h &= h - 1;
+            b.porteur_b[i] = place[__builtin_ctzll(h)];
+        }
+        return b;
+    }
+    const Bloquants bloquants = bloquants_de(jeu);
+    bool bloque(std::uint64_t talon, int i) const   // stock card i, on the waste over `talon`'s others
+    {
+        const std::uint64_t dessous = talon & ((1ull << i) - 1);
+        return (dessous & bloquants.plus_bas[i]) && (dessous & bloquants.porteur_a[i]) &&
+               (dessous & bloquants.porteur_b[i]);
+    }
     bool waste_bloque(const Etat& e) const
     {
-        std::array<bool, 52> dessous{};   // the waste cards under the one looked at
-        for (std::uint64_t m = e.talon; m; m &= m - 1) {
-            const int y = jeu[debut_pioche + __builtin_ctzll(m)];
-            const int r = rang_carte(y), s = couleur_carte(y);
-            if (r > 0 && r < 12) {
-                bool monte = true;
-                for (int x = 13 * s; x < y && monte; ++x) monte = !dessous[x];
-                const int h1 = (rouge(y) ? 0 : 13) + r + 1, h2 = (rouge(y) ? 39 : 26) + r + 1;
-                if (!monte && dessous[h1] && dessous[h2]) return true;
-            }
-            dessous[y] = true;
-        }
+        for (std::uint64_t m = e.talon; m; m &= m - 1)
+            if (bloque(e.talon, __builtin_ctzll(m))) return true;
         return false;
     }
+    // A move changes the waste by its top card alone, and a position with such a card on its waste
+    // has no move: below a first position, the waste's top is the only card to look at.
+    bool sommet_bloque(const Etat& e) const { return e.talon && bloque(e.talon, 63 - __builtin_clzll(e.talon)); }
 
     void coups(const Etat& e, std::vector<Coup>& v) const
     {
         if (e.finie) return;
-        if (!surveillee && waste_bloque(e)) return;   // 52 points are out of reach
+        if (!surveillee && sommet_bloque(e)) return;   // 52 points are out of reach
         if (pioche_finie(e) && !e.choix_possible) return;   // the move's first press ends the game
         // The turned card, or the next one with its turn but for the last, and the waste's top.
         Premieres premieres;
