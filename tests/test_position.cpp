@@ -180,4 +180,40 @@ TEST(Position, CalculDesCartesQuiNePeuventPlusMonterPerdentLaTable)
     EXPECT_EQ(recherche().issue, Issue::perdue);
 }
 
+// Impossible with 4D, 6C, 4H, 5H, 5D thrown onto the waste in that order: the five of diamonds
+// must leave it first, and with its four under it and the six of clubs too, only onto the six of
+// spades, where it stays; the five of hearts, its four under it, then has nowhere to go. The walk
+// without the end search sees it at once, whatever the game's first positions.
+TEST(Position, ImpossibleDeuxJumellesSurLeTalonPerdentLaTable)
+{
+    const std::vector<int> jetees = {16, 5, 29, 30, 17};
+    std::vector<int> jeu(52);
+    std::array<bool, 52> pris{};
+    for (std::size_t i = 0; i < jetees.size(); ++i) {
+        jeu[18 + i] = jetees[i];
+        pris[static_cast<std::size_t>(jetees[i])] = true;
+    }
+    for (int p = 0, c = 0; p < 52; ++p) {
+        if (p >= 18 && p < 18 + static_cast<int>(jetees.size())) continue;
+        while (pris[static_cast<std::size_t>(c)]) ++c;
+        jeu[p] = c++;
+    }
+    std::string deck = "deck";
+    for (int c : jeu) deck += " " + std::to_string(c);
+    std::ostringstream trace;
+    MoteurRejeu m(trace);
+    m.jouer(deck);
+    m.jouer("menu impossible");
+    for (std::size_t i = 0; i < jetees.size(); ++i) {
+        m.jouer("press left dos 0");
+        m.jouer("press left carte " + std::to_string(jetees[i]));
+        // Onto the empty waste's slot, then onto its top card.
+        m.jouer(i == 0 ? "press left table 149.10 52.40" : "press left carte " + std::to_string(jetees[i - 1]));
+    }
+    ASSERT_EQ(m.table().nb_retournees, 5) << trace.str();
+    const auto recherche = recherche_depuis_table(8, m.table(), budget(100), m.generateur());
+    ASSERT_TRUE(recherche);
+    EXPECT_EQ(recherche().issue, Issue::perdue);
+}
+
 }  // namespace

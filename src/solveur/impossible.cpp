@@ -105,11 +105,16 @@ struct Impossible {
     // A card on the waste that can never leave it, so that the cards under it can never leave it
     // either: a card other than a king (which alone may fill an empty pile from there) with a card
     // of its suit below it under it (so it cannot go up first) and both the cards it could go onto
-    // under it too (so no waiting pile's top can ever take it). Per stock card, as masks of the
-    // stock's places (a card outside the stock is never under it): the lower cards of its suit,
-    // each card it could go onto.
+    // under it too (so no waiting pile's top can ever take it); or such a card with one of those
+    // two under it, and its twin (the same rank and colour) over it, a lower card of the twin's
+    // suit lying under the first card too. The twin leaves the waste first, neither up (its lower
+    // card is still there) nor into an empty pile, so onto the other card the two could go onto,
+    // and stays on it until it goes up, after the first card has left: no card but the two ever
+    // goes onto that card, and the first card is left with nowhere to go. Per stock card, as masks of the stock's places (a card outside the stock is
+    // never under it): the lower cards of its suit, each card it could go onto.
     struct Bloquants {
         std::array<std::uint64_t, taille_pioche> plus_bas{}, porteur_a{}, porteur_b{};
+        std::array<int, taille_pioche> jumelle{};   // the stock place of its twin, or 64
     };
     static Bloquants bloquants_de(const Jeu52& jeu)
     {
@@ -118,6 +123,8 @@ struct Impossible {
         Bloquants b;
         for (int i = 0; i < taille_pioche; ++i) {
             const int y = jeu[debut_pioche + i];
+            const std::uint64_t j = place[13 * (3 - couleur_carte(y)) + rang_carte(y)];
+            b.jumelle[i] = j ? __builtin_ctzll(j) : 64;
             for (std::uint64_t m = dessous_couleur[y]; m; m &= m - 1) b.plus_bas[i] |= place[__builtin_ctzll(m)];
             std::uint64_t h = porteurs[y];   // none for a king
             if (!h) continue;
@@ -131,8 +138,13 @@ struct Impossible {
     bool bloque(std::uint64_t talon, int i) const   // stock card i, on the waste over `talon`'s others
     {
         const std::uint64_t dessous = talon & ((1ull << i) - 1);
-        return (dessous & bloquants.plus_bas[i]) && (dessous & bloquants.porteur_a[i]) &&
-               (dessous & bloquants.porteur_b[i]);
+        if ((dessous & bloquants.plus_bas[i]) && (dessous & bloquants.porteur_a[i]) && (dessous & bloquants.porteur_b[i]))
+            return true;
+        const int j = bloquants.jumelle[i];
+        if (j >= i || !(talon >> j & 1)) return false;
+        const std::uint64_t sous = talon & ((1ull << j) - 1);
+        return (sous & bloquants.plus_bas[i]) && (sous & bloquants.plus_bas[j]) &&
+               (sous & (bloquants.porteur_a[i] | bloquants.porteur_b[i]));
     }
     bool waste_bloque(const Etat& e) const
     {
