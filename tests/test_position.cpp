@@ -180,40 +180,57 @@ TEST(Position, CalculDesCartesQuiNePeuventPlusMonterPerdentLaTable)
     EXPECT_EQ(recherche().issue, Issue::perdue);
 }
 
-// Impossible with 4D, 6C, 4H, 5H, 5D thrown onto the waste in that order: the five of diamonds
-// must leave it first, and with its four under it and the six of clubs too, only onto the six of
-// spades, where it stays; the five of hearts, its four under it, then has nowhere to go. The walk
-// without the end search sees it at once, whatever the game's first positions.
-TEST(Position, ImpossibleDeuxJumellesSurLeTalonPerdentLaTable)
+// Impossible, the waiting piles dealt as given and stock cards thrown onto the waste in order, the
+// rest of the deck in order: the walk without the end search sees at once, from the table, a
+// waste card that can never leave.
+// - 4D, 6C, 4H, 5H, 5D: the five of diamonds must leave first, and with its four under it and the
+//   six of clubs too, only onto the six of spades, where it stays; the five of hearts, its four
+//   under it, then has nowhere to go.
+// - piles KC, KD, KS, 3C; waste 2H, 2C, 2D, 2S, 4D, 4H, KH: the king of hearts leaves only into an
+//   empty pile, and until then no pile can empty (the kings' twos and the three's two and fours
+//   lie under it).
+TEST(Position, ImpossibleUnTalonSansIssuePerdLaTable)
 {
-    const std::vector<int> jetees = {16, 5, 29, 30, 17};
-    std::vector<int> jeu(52);
-    std::array<bool, 52> pris{};
-    for (std::size_t i = 0; i < jetees.size(); ++i) {
-        jeu[18 + i] = jetees[i];
-        pris[static_cast<std::size_t>(jetees[i])] = true;
+    struct Cas {
+        std::vector<int> tas, jetees;
+    };
+    const std::vector<Cas> cas = {{{}, {16, 5, 29, 30, 17}}, {{12, 25, 51, 2}, {27, 1, 14, 40, 16, 29, 38}}};
+    for (const Cas& c : cas) {
+        std::vector<int> jeu(52, -1);
+        std::array<bool, 52> pris{};
+        auto poser = [&](std::size_t p, int carte) {
+            jeu[p] = carte;
+            pris[static_cast<std::size_t>(carte)] = true;
+        };
+        for (std::size_t i = 0; i < c.tas.size(); ++i) poser(i, c.tas[i]);
+        for (std::size_t i = 0; i < c.jetees.size(); ++i) poser(18 + i, c.jetees[i]);
+        std::string deck = "deck";
+        for (int& carte : jeu) {
+            for (int libre = 0; carte < 0; ++libre)
+                if (!pris[static_cast<std::size_t>(libre)]) {
+                    carte = libre;
+                    pris[static_cast<std::size_t>(libre)] = true;
+                }
+            deck += " " + std::to_string(carte);
+        }
+        std::ostringstream trace;
+        MoteurRejeu m(trace);
+        m.jouer(deck);
+        m.jouer("menu impossible");
+        for (std::size_t i = 0; i < c.jetees.size(); ++i) {
+            m.jouer("press left dos 0");
+            m.jouer("press left carte " + std::to_string(c.jetees[i]));
+            // Onto the empty waste's slot, then onto its top card.
+            m.jouer(i == 0 ? "press left table 149.10 52.40" : "press left carte " + std::to_string(c.jetees[i - 1]));
+        }
+        ASSERT_EQ(m.table().nb_retournees, static_cast<int>(c.jetees.size())) << trace.str();
+        const auto recherche = recherche_depuis_table(8, m.table(), budget(100), m.generateur());
+        ASSERT_TRUE(recherche);
+        const Resultat r = recherche();
+        EXPECT_EQ(r.issue, Issue::perdue) << c.jetees.back();
+        // The exact walk's first step, and the other walk's first position, which has no move.
+        EXPECT_LE(r.etats, 20u) << c.jetees.back();
     }
-    for (int p = 0, c = 0; p < 52; ++p) {
-        if (p >= 18 && p < 18 + static_cast<int>(jetees.size())) continue;
-        while (pris[static_cast<std::size_t>(c)]) ++c;
-        jeu[p] = c++;
-    }
-    std::string deck = "deck";
-    for (int c : jeu) deck += " " + std::to_string(c);
-    std::ostringstream trace;
-    MoteurRejeu m(trace);
-    m.jouer(deck);
-    m.jouer("menu impossible");
-    for (std::size_t i = 0; i < jetees.size(); ++i) {
-        m.jouer("press left dos 0");
-        m.jouer("press left carte " + std::to_string(jetees[i]));
-        // Onto the empty waste's slot, then onto its top card.
-        m.jouer(i == 0 ? "press left table 149.10 52.40" : "press left carte " + std::to_string(jetees[i - 1]));
-    }
-    ASSERT_EQ(m.table().nb_retournees, 5) << trace.str();
-    const auto recherche = recherche_depuis_table(8, m.table(), budget(100), m.generateur());
-    ASSERT_TRUE(recherche);
-    EXPECT_EQ(recherche().issue, Issue::perdue);
 }
 
 }  // namespace

@@ -115,6 +115,7 @@ struct Impossible {
     struct Bloquants {
         std::array<std::uint64_t, taille_pioche> plus_bas{}, porteur_a{}, porteur_b{};
         std::array<int, taille_pioche> jumelle{};   // the stock place of its twin, or 64
+        std::uint64_t rois = 0;                       // the kings' stock places
     };
     static Bloquants bloquants_de(const Jeu52& jeu)
     {
@@ -125,6 +126,7 @@ struct Impossible {
             const int y = jeu[debut_pioche + i];
             const std::uint64_t j = place[13 * (3 - couleur_carte(y)) + rang_carte(y)];
             b.jumelle[i] = j ? __builtin_ctzll(j) : 64;
+            if (est_roi(y)) b.rois |= 1ull << i;
             for (std::uint64_t m = dessous_couleur[y]; m; m &= m - 1) b.plus_bas[i] |= place[__builtin_ctzll(m)];
             std::uint64_t h = porteurs[y];   // none for a king
             if (!h) continue;
@@ -156,10 +158,38 @@ struct Impossible {
     // has no move: below a first position, the waste's top is the only card to look at.
     bool sommet_bloque(const Etat& e) const { return e.talon && bloque(e.talon, 63 - __builtin_clzll(e.talon)); }
 
+    // A king on the waste with a lower card of its suit under it leaves it only into an empty pile,
+    // once the reserve is used up, the cards under it still there. Until then a card with a lower
+    // card of its suit under that king, and nothing to lie on out of the waste under it (a king, or
+    // both the cards it could lie on under that king), can neither go up nor lie on a card: in a
+    // pile it is a pile's bottom and stays one. Such are the piles' bottoms, the reserve's cards (it
+    // is used up by then, into empty piles) and the kings over it on the waste (they leave first):
+    // with the king's own empty pile, at most four.
+    bool roi_sans_place(const Etat& e) const
+    {
+        if (!(e.talon & bloquants.rois)) return false;
+        std::uint64_t sous = 0;   // the waste cards under the one looked at, by card
+        for (std::uint64_t m = e.talon; m; m &= m - 1) {
+            const int i = __builtin_ctzll(m);
+            const int roi = jeu[debut_pioche + i];
+            if ((bloquants.rois >> i & 1) && (dessous_couleur[roi] & sous)) {
+                auto ancree = [&](int c) { return (dessous_couleur[c] & sous) && (porteurs[c] & ~sous) == 0; };
+                int bases = 1;   // the king's own
+                for (int p = 0; p < 4; ++p) bases += e.t.nombre[p] && ancree(e.t.cartes[p][0]);
+                for (int r = e.t.reserve; r < taille_reserve; ++r) bases += ancree(jeu[4 + r]);
+                for (std::uint64_t k = e.talon & bloquants.rois & ~((2ull << i) - 1); k; k &= k - 1)
+                    bases += ancree(jeu[debut_pioche + __builtin_ctzll(k)]);
+                if (bases > 4) return true;
+            }
+            sous |= 1ull << jeu[debut_pioche + i];
+        }
+        return false;
+    }
+
     void coups(const Etat& e, std::vector<Coup>& v) const
     {
         if (e.finie) return;
-        if (!surveillee && sommet_bloque(e)) return;   // 52 points are out of reach
+        if (!surveillee && (sommet_bloque(e) || roi_sans_place(e))) return;   // 52 points are out of reach
         if (pioche_finie(e) && !e.choix_possible) return;   // the move's first press ends the game
         // The turned card, or the next one with its turn but for the last, and the waste's top.
         Premieres premieres;
