@@ -189,12 +189,16 @@ TEST(Position, CalculDesCartesQuiNePeuventPlusMonterPerdentLaTable)
 // - piles KC, KD, KS, 3C; waste 2H, 2C, 2D, 2S, 4D, 4H, KH: the king of hearts leaves only into an
 //   empty pile, and until then no pile can empty (the kings' twos and the three's two and fours
 //   lie under it).
+// - piles 5C, 5S, 5D, 5H; waste 2H, 2C, 2D, 2S, KH: until the king of hearts leaves, none of the
+//   fives can go up, and no two of them can lie in one pile.
 TEST(Position, ImpossibleUnTalonSansIssuePerdLaTable)
 {
     struct Cas {
         std::vector<int> tas, jetees;
     };
-    const std::vector<Cas> cas = {{{}, {16, 5, 29, 30, 17}}, {{12, 25, 51, 2}, {27, 1, 14, 40, 16, 29, 38}}};
+    const std::vector<Cas> cas = {{{}, {16, 5, 29, 30, 17}},
+                                  {{12, 25, 51, 2}, {27, 1, 14, 40, 16, 29, 38}},
+                                  {{4, 43, 17, 30}, {27, 1, 14, 40, 38}}};
     for (const Cas& c : cas) {
         std::vector<int> jeu(52, -1);
         std::array<bool, 52> pris{};
@@ -227,9 +231,9 @@ TEST(Position, ImpossibleUnTalonSansIssuePerdLaTable)
         const auto recherche = recherche_depuis_table(8, m.table(), budget(100), m.generateur());
         ASSERT_TRUE(recherche);
         const Resultat r = recherche();
-        EXPECT_EQ(r.issue, Issue::perdue) << c.jetees.back();
+        EXPECT_EQ(r.issue, Issue::perdue) << c.tas.size() << " " << c.jetees.size();
         // The exact walk's first step, and the other walk's first position, which has no move.
-        EXPECT_LE(r.etats, 20u) << c.jetees.back();
+        EXPECT_LE(r.etats, 20u) << c.tas.size() << " " << c.jetees.size();
     }
 }
 

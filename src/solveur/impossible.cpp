@@ -159,12 +159,15 @@ struct Impossible {
     bool sommet_bloque(const Etat& e) const { return e.talon && bloque(e.talon, 63 - __builtin_clzll(e.talon)); }
 
     // A king on the waste with a lower card of its suit under it leaves it only into an empty pile,
-    // once the reserve is used up, the cards under it still there. Until then a card with a lower
-    // card of its suit under that king, and nothing to lie on out of the waste under it (a king, or
-    // both the cards it could lie on under that king), can neither go up nor lie on a card: in a
-    // pile it is a pile's bottom and stays one. Such are the piles' bottoms, the reserve's cards (it
-    // is used up by then, into empty piles) and the kings over it on the waste (they leave first):
-    // with the king's own empty pile, at most four.
+    // once the reserve is used up, the cards under it still there. A card with a lower card of its
+    // suit under that king cannot go up until then: if it lies in a pile, in the reserve (used up
+    // by then) or on the waste over the king (it leaves first), it lies in a pile then. A pile
+    // holds one card of each rank, all of one kind, the kind being the colour against the rank's
+    // parity; so such cards of a kind need two piles when two of them share a rank (twins), one
+    // otherwise, and as many as the cards among them that will be a pile's bottom then: a pile's
+    // bottom, a reserve card or a king with nothing to lie on but cards under the king (a king, or
+    // both the cards it could lie on there). With the king's own empty pile, more than four piles
+    // mean the king never leaves.
     bool roi_sans_place(const Etat& e) const
     {
         if (!(e.talon & bloquants.rois)) return false;
@@ -173,13 +176,24 @@ struct Impossible {
             const int i = __builtin_ctzll(m);
             const int roi = jeu[debut_pioche + i];
             if ((bloquants.rois >> i & 1) && (dessous_couleur[roi] & sous)) {
-                auto ancree = [&](int c) { return (dessous_couleur[c] & sous) && (porteurs[c] & ~sous) == 0; };
-                int bases = 1;   // the king's own
-                for (int p = 0; p < 4; ++p) bases += e.t.nombre[p] && ancree(e.t.cartes[p][0]);
-                for (int r = e.t.reserve; r < taille_reserve; ++r) bases += ancree(jeu[4 + r]);
-                for (std::uint64_t k = e.talon & bloquants.rois & ~((2ull << i) - 1); k; k &= k - 1)
-                    bases += ancree(jeu[debut_pioche + __builtin_ctzll(k)]);
-                if (bases > 4) return true;
+                std::array<int, 2> bases{}, rangs{}, doubles{};
+                auto retenue = [&](int c, bool base) {
+                    if (!(dessous_couleur[c] & sous)) return;
+                    const int k = rouge(c) ^ (rang_carte(c) & 1);
+                    if (base && (porteurs[c] & ~sous) == 0) ++bases[k];
+                    if (rangs[k] >> rang_carte(c) & 1) doubles[k] = 1;
+                    rangs[k] |= 1 << rang_carte(c);
+                };
+                for (int p = 0; p < 4; ++p)
+                    for (int q = 0; q < e.t.nombre[p]; ++q) retenue(e.t.cartes[p][q], q == 0);
+                for (int r = e.t.reserve; r < taille_reserve; ++r) retenue(jeu[4 + r], true);
+                for (std::uint64_t k = e.talon & ~((2ull << i) - 1); k; k &= k - 1) {
+                    const int c = jeu[debut_pioche + __builtin_ctzll(k)];
+                    retenue(c, est_roi(c));
+                }
+                int piles = 1;   // the king's own
+                for (int k = 0; k < 2; ++k) piles += std::max(bases[k], rangs[k] ? 1 + doubles[k] : 0);
+                if (piles > 4) return true;
             }
             sous |= 1ull << jeu[debut_pioche + i];
         }
