@@ -45,11 +45,11 @@ Resultat depuis_la_table(int k, const Resultat& deal, double part, int* points =
 }
 
 // The games whose search of a deal is the very search the one from a table makes: Pyramide,
-// Solitaire, Champ, Calcul (its beam, then its walks) and Impossible (its exact walk and its walk
-// without the end search, both from the table). The others search a deal with tricks of their own
-// (Golf's walk that turns the stock straight to a playable card, the shuffled walks of Quatre coins
-// and Trois tirages).
-bool meme_marche(int k) { return k == 1 || k == 3 || k == 4 || k == 6 || k == 8; }
+// Solitaire, Champ, Calcul (its beam, then its walks), Trois tirages (its walk and its shuffled
+// ones) and Impossible (its exact walk and its walk without the end search, both from the table).
+// The others search a deal with tricks of their own (Golf's walk that turns the stock straight to a
+// playable card, the shuffled walks and the beam of Quatre coins).
+bool meme_marche(int k) { return k == 1 || k == 3 || k == 4 || k == 6 || k == 7 || k == 8; }
 
 class Position : public ::testing::TestWithParam<int> {};
 

@@ -232,9 +232,11 @@ struct TroisTirages {
 // A first step of 40 000 positions of the walk in the order above; then short walks in shuffled
 // orders (a walk that took a bad redeal early spends its whole budget behind it), taking turns
 // with steps of the first walk as long as they are.
+constexpr Relances plan_trois_tirages{0.01, 2000, 0.5};
+
 Resultat resoudre_trois_tirages(const Jeu52& jeu, const Budget& budget, std::uint64_t graine)
 {
-    return chercher_en_relances(TroisTirages{jeu, graine}, budget, Relances{0.01, 2000, 0.5});
+    return chercher_en_relances(TroisTirages{jeu, graine}, budget, plan_trois_tirages);
 }
 
 // The table of a Trois tirages in play: the piles are `tas` 0-15, bottom first; a suit's
@@ -253,5 +255,9 @@ std::function<Resultat()> recherche_trois_tirages_depuis(const VueTable& t, cons
     e.tirages = static_cast<std::int8_t>(std::clamp(compte(t.libelle_melangerb), 0, 2));
     e.pioche = compte(t.libelle_choisirb) > 0;
     e.graine = graine;
-    return [jeu = t.jeu, e, b] { return chercher(DepuisPosition<TroisTirages>{TroisTirages{jeu, 0}, e}, b); };
+    // The deal's own search from there, its shuffled walks too: straight after the deal it walks
+    // the very positions the deal's does.
+    return [jeu = t.jeu, e, b] {
+        return chercher_en_relances(DepuisPosition<TroisTirages>{TroisTirages{jeu, 0}, e}, b, plan_trois_tirages);
+    };
 }
