@@ -98,7 +98,7 @@ struct QuatreCoins {
     }();
 
     static constexpr std::uint64_t toutes = (1ull << 52) - 1;
-    // The cards of each suit on their corner at each height, and the card before each in its suit.
+    // The cards of each suit on their corner at each height.
     std::array<std::array<std::uint64_t, 14>, 4> chez_soi_ = [this] {
         std::array<std::array<std::uint64_t, 14>, 4> m{};
         for (int s = 0; s < 4; ++s)
@@ -107,11 +107,12 @@ struct QuatreCoins {
                     if (q_[c] < h) m[s][h] |= 1ull << c;
         return m;
     }();
-    std::array<std::int8_t, 52> avant_ = [] {
-        std::array<std::int8_t, 52> a{};
-        for (int c = 0; c < 52; ++c) a[c] = static_cast<std::int8_t>(13 * couleur_carte(c) + (rang_carte(c) + 12) % 13);
-        return a;
-    }();
+    // The cards next in their suit after those of m (the ace after the king).
+    static std::uint64_t apres(std::uint64_t m)
+    {
+        constexpr std::uint64_t rois = 0x8004002001ull << 12, autres = 0xfff * 0x8004002001ull;
+        return (m & autres) << 1 | (m & rois) >> 12;
+    }
 
     // Card c goes on its suit's corner (its base card onto an empty one).
     bool prend(const Etat& e, int c) const { return e.hauteur[couleur_carte(c)] == q_[c]; }
@@ -200,11 +201,12 @@ struct QuatreCoins {
             for (int i = n - 1; i > 0; --i) sous[j][i - 1] = sous[j][i] | 1ull << pile[j][i];
             sur_croix |= sous[j][0] | 1ull << pile[j][0];
         }
-        std::array<std::int8_t, taille_pioche> talon{};   // the waste, top first
-        std::array<u64, taille_pioche + 1> sous_talon{};
+        std::array<std::int8_t, taille_pioche> talon;   // the waste, top first
+        std::array<u64, taille_pioche + 1> sous_talon;
         int n = 0;
         for (u64 t = e.talon; t; t &= ~(1ull << (63 - __builtin_clzll(t))))
             talon[n++] = static_cast<std::int8_t>(jeu[debut_pioche + 63 - __builtin_clzll(t)]);
+        sous_talon[n] = 0;
         for (int i = n; i > 0; --i) sous_talon[i - 1] = sous_talon[i] | 1ull << talon[i - 1];
         int haut_talon = 0;
         // The set only shrinks from round to round, so the highest card of it in each pile only
@@ -220,12 +222,11 @@ struct QuatreCoins {
             while (haut_talon < n && !(f >> talon[haut_talon] & 1)) ++haut_talon;
             if (haut_talon < n) dessous |= sous_talon[haut_talon + 1];
             const u64 cibles = reste & ~dessous & (~f | sur_croix);
-            u64 g = f;
-            for (u64 t = f & ~dessous; t; t &= t - 1) {
-                const int c = __builtin_ctzll(t);
-                const int q = q_[c];
-                if (q == 0 || !(f >> avant_[c] & 1) || (cibles & rangs_[(q + 1) % 13])) g &= ~(1ull << c);
-            }
+            // Out of the set: the base cards, the cards whose card before them in their suit is
+            // out of it, the cards of a rank with a card one rank higher among `cibles`.
+            u64 partent = rangs_[0] | apres(toutes & ~f);
+            for (int q = 0; q < 13; ++q) partent |= rangs_[q] & -static_cast<u64>((cibles & rangs_[(q + 1) % 13]) != 0);
+            const u64 g = f & ~(f & ~dessous & partent);
             if (g == f) return f != 0;
             f = g;
         }
