@@ -44,11 +44,11 @@ Resultat depuis_la_table(int k, const Resultat& deal, double part, int* points =
     return recherche ? recherche() : Resultat{};
 }
 
-// The games whose search of a deal is the very walk the search from a table makes: Pyramide,
-// Solitaire and Champ. The others search a deal with tricks of their own (Golf's walk that turns
-// the stock straight to a playable card, the shuffled walks of Quatre coins and Trois tirages,
-// Calcul's beam, Impossible's walk without its end search).
-bool meme_marche(int k) { return k == 1 || k == 3 || k == 4; }
+// The games whose search of a deal is the very search the one from a table makes: Pyramide,
+// Solitaire, Champ and Calcul (its beam, then its walks). The others search a deal with tricks of
+// their own (Golf's walk that turns the stock straight to a playable card, the shuffled walks of
+// Quatre coins and Trois tirages, Impossible's walk without its end search).
+bool meme_marche(int k) { return k == 1 || k == 3 || k == 4 || k == 6; }
 
 class Position : public ::testing::TestWithParam<int> {};
 
@@ -137,6 +137,39 @@ TEST(Position, QuatreCoinsJamaisPerdueSurUneLigneGagnante)
             EXPECT_NE(r.issue, Issue::perdue) << numeros[i] << " at " << k / 20.0;
         }
     }
+}
+
+// The first n deals of game k known to be won, with their winning lines.
+std::vector<std::pair<std::uint32_t, Resultat>> donnes_gagnees(int k, std::size_t n)
+{
+    ListeGagnables liste;
+    EXPECT_TRUE(liste.lire(SOLVANE_BIN_DIR "/gagnables.txt"));
+    std::vector<std::pair<std::uint32_t, Resultat>> d;
+    for (std::size_t i = 0; i < n && i < liste.du_jeu(k).size(); ++i) {
+        const std::uint32_t numero = liste.du_jeu(k)[i];
+        d.emplace_back(numero, resoudre(k, jeu_du_numero(numero), budget()));
+        EXPECT_EQ(d.back().second.issue, Issue::gagnee) << numero;
+    }
+    EXPECT_EQ(d.size(), n);
+    return d;
+}
+
+// Calcul searches a table as it searches a deal, its beam first: all along the winning lines of
+// won deals, a card turned and waiting or not, the stock used up or not, the table is found won
+// again.
+TEST(Position, CalculGagneeToutAuLongDUneLigneGagnante)
+{
+    std::vector<double> parts;
+    for (int k = 1; k < 16; ++k) parts.push_back(k / 16.0);
+    for (double part : {0.97, 0.99, 0.995}) parts.push_back(part);
+    for (const auto& [numero, deal] : donnes_gagnees(6, 6))
+        for (double part : parts) {
+            const Resultat r = depuis_la_table(6, deal, part);
+            EXPECT_EQ(r.issue, Issue::gagnee) << numero << " at " << part;
+            EXPECT_EQ(r.meilleur, 52);
+            EXPECT_TRUE(r.gain.empty());
+            EXPECT_GT(r.coups, 0);
+        }
 }
 
 // Calcul with the stock starting 2 6 8 K three times, then 6 8 K, each four put on a waiting pile

@@ -1,19 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Calcul: foundation f (0-3) starts with the card of rank f + 1 (ace of hearts, two of clubs, three of
-// diamonds, four of spades) and takes, whatever the suit, the card f + 1 ranks above its top, from
-// king round to ace: each takes twelve more, its king last. The other 48 cards are the stock in deck
-// order, turned one at a time; the turned card goes onto a foundation or onto one of four waiting
-// piles (13 cards at most) before the next is turned, and a waiting pile's top goes only up.
-// Every card on a foundation is a point, the four first ones included.
-//
-// Only ranks count in play, and the four waiting piles are alike: a position's key is the ranks
-// of its piles, sorted, with the foundations and the stock.
+// Calcul's search: a beam over the lines a good player would weigh, taking turns with short walks;
+// the game itself, its moves and its cuts, are in calcul_regles.h.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
 
 #include "core/cartes.h"
+#include "solveur/calcul_regles.h"
 #include "solveur/faisceau.h"
 #include "solveur/position.h"
 #include "solveur/relances.h"
@@ -21,307 +15,49 @@
 
 namespace {
 
-constexpr int departs[4] = {26, 1, 15, 42};   // the first card of each foundation
-constexpr int places_tas = 13;
+using namespace calcul_solveur;
 
-// How many cards foundation f takes before it wants rank r (13 when it never will again), once it
-// holds m cards more than its first.
-using Delais = std::array<std::array<std::array<std::int8_t, 13>, 13>, 4>;
-constexpr Delais table_delais()
-{
-    Delais d{};
-    for (int f = 0; f < 4; ++f)
-        for (int m = 0; m < 13; ++m)
-            for (int r = 0; r < 13; ++r) {
-                d[f][m][r] = 13;
-                for (int j = 0; j < 12 - m; ++j)
-                    if ((f + (m + 1 + j) * (f + 1)) % 13 == r) {
-                        d[f][m][r] = static_cast<std::int8_t>(j);
-                        break;
-                    }
-            }
-    return d;
-}
-constexpr Delais delais = table_delais();
-
-// The rank of foundation f's card m (0: its first), m up to 13 (13 stands for none, as the
-// foundation is full at 12).
-constexpr std::array<std::array<std::int8_t, 14>, 4> table_voulus()
-{
-    std::array<std::array<std::int8_t, 14>, 4> v{};
-    for (int f = 0; f < 4; ++f)
-        for (int m = 0; m < 14; ++m) v[f][m] = static_cast<std::int8_t>(m < 13 ? (f + m * (f + 1)) % 13 : -1);
-    return v;
-}
-constexpr auto voulus = table_voulus();
-
-struct Calcul {
-    struct Etat {
-        std::array<std::array<std::int8_t, places_tas>, 4> tas{};   // bottom first
-        std::array<std::int8_t, 4> n{};                              // cards in each pile
-        std::array<std::int8_t, 4> fondations{};                     // cards put on each since the deal
-        std::int8_t pioche = 0;                                      // stock cards turned
-        bool attente = false;                                        // the last one turned waits
-    };
-    enum class Genre : std::uint8_t {
-        tourner,              // the next stock card turned
-        retournee_fondation,  // the turned card onto foundation `vers`
-        retournee_tas,        // the turned card onto waiting pile `vers`
-        tas_fondation,        // the top of pile `de` onto foundation `vers`
-    };
-    struct Coup {
-        Genre genre = Genre::tourner;
-        std::int8_t de = -1, vers = -1;
-    };
-
-    const Jeu52& jeu;
-    std::array<int, 48> pioche{};   // the stock in turning order
-    mutable std::uint64_t ordre = 0;   // 0: the order below; else a shuffle of it
-
-    std::array<std::array<std::int8_t, 13>, 49> restants{};   // of each rank, in the stock from each place on
-    std::array<std::array<std::int8_t, 13>, 49> prochain{};   // the first place of each rank in the stock from each place on (48: none)
-
-    explicit Calcul(const Jeu52& j) : jeu(j)
+// The positions met in one level of the beam, each by one word drawn from its key's two (made odd:
+// 0 marks an empty slot), by open addressing, emptied at each level. Two positions of the same word
+// would count as one: the beam would only lose a position (it proves nothing), which 63 bits of a
+// hash make all but impossible.
+class ClesDuNiveau {
+public:
+    void vider()
     {
-        int n = 0;
-        for (int c : jeu)
-            if (std::find(std::begin(departs), std::end(departs), c) == std::end(departs)) pioche[n++] = c;
-        prochain[48].fill(48);
-        for (int p = 47; p >= 0; --p) {
-            restants[p] = restants[p + 1];
-            ++restants[p][rang_carte(pioche[p])];
-            prochain[p] = prochain[p + 1];
-            prochain[p][rang_carte(pioche[p])] = static_cast<std::int8_t>(p);
-        }
+        n_ = 0;
+        std::fill(cases_.begin(), cases_.end(), 0);
+    }
+    bool inserer(const Cle& c)   // false when it was there already
+    {
+        if (2 * (n_ + 1) > cases_.size()) agrandir();
+        return placer((c.a ^ (c.b * 0x9E3779B97F4A7C15ull)) | 1);
     }
 
-    // True when some cards can never go up, whatever is played: a set of them none of which can
-    // be the first of the set to go. That first one would go onto a foundation whose earlier
-    // wants were all met by cards out of the set, so none of a rank whose every card left lies in
-    // the set; and, from a pile, once every card over it had gone, none of the set. The largest
-    // such set is what is left of every card once the cards that can go by that are taken out,
-    // again and again: a rank is reached when some foundation wants it with only ranks taken out
-    // before it, and then its stock cards are taken out, and a pile's top of it, and the pile's
-    // next ones down while they are reached.
-    bool impasse(const Etat& e) const
+private:
+    std::vector<std::uint64_t> cases_;
+    std::size_t n_ = 0;
+    bool placer(std::uint64_t mot)
     {
-        if (e.n[0] + e.n[1] + e.n[2] + e.n[3] == 0) return false;
-        const int p = e.pioche - (e.attente ? 1 : 0);
-        std::array<bool, 13> atteint{}, sorti{};   // a rank reached; one of its cards taken out
-        std::array<int, 4> h{}, pas{};             // the piles' cards left; each foundation's wants met
-        std::array<int, 13> file{};
-        int n = 0;
-        auto voulu = [&](int f) { return static_cast<int>(voulus[f][e.fondations[f] + 1 + pas[f]]); };
-        auto atteindre = [&](int r) {
-            if (!atteint[r]) {
-                atteint[r] = true;
-                file[n++] = r;
+        const std::size_t masque = cases_.size() - 1;
+        for (std::size_t i = (mot >> 1) & masque;; i = (i + 1) & masque) {
+            if (cases_[i] == 0) {
+                cases_[i] = mot;
+                ++n_;
+                return true;
             }
-        };
-        for (int f = 0; f < 4; ++f)
-            if (e.fondations[f] < 12) atteindre(voulu(f));
-        for (int k = 0; k < 4; ++k) h[k] = e.n[k];
-        for (int i = 0; i < n; ++i) {
-            // Rank file[i] reached: out go its cards within reach, and what they uncover.
-            bool nouveau = false;
-            auto sortir = [&](int r) {
-                nouveau = nouveau || !sorti[r];
-                sorti[r] = true;
-            };
-            if (restants[p][file[i]] > 0) sortir(file[i]);
-            for (int k = 0; k < 4; ++k)
-                while (h[k] > 0 && atteint[rang_carte(e.tas[k][h[k] - 1])]) sortir(rang_carte(e.tas[k][--h[k]]));
-            // Each foundation goes on past the ranks taken out.
-            if (nouveau)
-                for (int f = 0; f < 4; ++f)
-                    while (e.fondations[f] + pas[f] < 12 && sorti[voulu(f)]) {
-                        ++pas[f];
-                        if (e.fondations[f] + pas[f] < 12) atteindre(voulu(f));
-                    }
-        }
-        if (h[0] + h[1] + h[2] + h[3] > 0) return true;
-        for (int r = 0; r < 13; ++r)
-            if (restants[p][r] > 0 && !sorti[r]) return true;
-        return false;
-    }
-
-    Etat depart() const { return {}; }
-
-    // The rank foundation f takes next (-1 once it holds its thirteen cards).
-    static int attendu(const Etat& e, int f)
-    {
-        return voulus[f][e.fondations[f] + 1];
-    }
-    // How soon rank r is wanted: the fewest cards a foundation takes before it wants it.
-    static int urgence(const Etat& e, int r)
-    {
-        int u = 13;
-        for (int f = 0; f < 4; ++f) u = std::min(u, static_cast<int>(delais[f][e.fondations[f]][r]));
-        return u;
-    }
-    // When each rank is wanted, roughly, in cards turned from now: each foundation takes its next
-    // wants one a turn at most, each no sooner than a card of its rank is to be had (on a pile's
-    // top now, three turns a card over it further down, or when the stock turns it).
-    std::array<int, 13> besoins(const Etat& e) const
-    {
-        std::array<int, 13> dispo{};
-        for (int r = 0; r < 13; ++r) dispo[r] = prochain[e.pioche][r] < 48 ? prochain[e.pioche][r] - e.pioche + 1 : 100;
-        for (int k = 0; k < 4; ++k)
-            for (int i = 0; i < e.n[k]; ++i) {
-                const int r = rang_carte(e.tas[k][i]);
-                dispo[r] = std::min(dispo[r], 3 * (e.n[k] - 1 - i));
-            }
-        std::array<int, 13> besoin;
-        besoin.fill(1000);
-        for (int f = 0; f < 4; ++f) {
-            int t = 0;
-            for (int j = e.fondations[f] + 1; j <= 12; ++j) {
-                const int r = voulus[f][j];
-                t = std::max(t, dispo[r]) + 1;
-                besoin[r] = std::min(besoin[r], t);
-            }
-        }
-        return besoin;
-    }
-    int retournee(const Etat& e) const { return pioche[e.pioche - 1]; }
-    static int sommet(const Etat& e, int k) { return e.tas[k][e.n[k] - 1]; }
-
-    bool coupe = true;   // positions with cards that can never go up are given up
-    bool ordonner = true;   // the moves in the order above (a search that tries them all needs none)
-
-    void coups(const Etat& e, std::vector<Coup>& v) const
-    {
-        if (coupe && impasse(e)) return;
-        const std::size_t debut = v.size();
-        auto i8 = [](int x) { return static_cast<std::int8_t>(x); };
-        for (int f = 0; f < 4; ++f) {
-            const int a = attendu(e, f);
-            if (a < 0) continue;
-            if (e.attente && rang_carte(retournee(e)) == a) v.push_back({Genre::retournee_fondation, -1, i8(f)});
-            for (int k = 0; k < 4; ++k)
-                if (e.n[k] > 0 && rang_carte(sommet(e, k)) == a) v.push_back({Genre::tas_fondation, i8(k), i8(f)});
-        }
-        if (!e.attente) {
-            if (e.pioche < 48) v.push_back({Genre::tourner});
-            return;
-        }
-        // The turned card onto a pile: first where it will leave before the card it covers, the
-        // closest in time first; an empty pile (one is as good as another) next; the others last.
-        const int r = rang_carte(retournee(e));
-        const std::array<int, 13> b = ordonner ? besoins(e) : std::array<int, 13>{};
-        const int u = b[r];
-        std::array<std::pair<int, int>, 4> choix{};
-        int m = 0;
-        bool vide_vue = false;
-        for (int k = 0; k < 4; ++k) {
-            if (e.n[k] >= places_tas) continue;
-            int rang_choix;
-            if (e.n[k] == 0) {
-                if (vide_vue) continue;
-                vide_vue = true;
-                rang_choix = 5000;
-            } else {
-                const int sous = b[rang_carte(sommet(e, k))];
-                rang_choix = sous >= u ? sous - u : 10000 + u - sous;
-            }
-            choix[m++] = {rang_choix, k};
-        }
-        for (int i = 1; i < m; ++i)   // by rank of choice, m being at most 4
-            for (int j = i; j > 0 && choix[j] < choix[j - 1]; --j) std::swap(choix[j], choix[j - 1]);
-        for (int i = 0; i < m; ++i) v.push_back({Genre::retournee_tas, -1, i8(choix[i].second)});
-        if (ordre) {
-            // A walk of its own: the order above, each move swapped with the next one time in four.
-            for (std::size_t i = debut; i + 1 < v.size(); ++i) {
-                ordre = melanger(ordre + 0x9e3779b97f4a7c15ull);
-                if ((ordre & 3) == 0) std::swap(v[i], v[i + 1]);
-            }
+            if (cases_[i] == mot) return false;
         }
     }
-
-    Etat jouer(Etat e, Coup c) const
+    void agrandir()
     {
-        switch (c.genre) {
-        case Genre::tourner:
-            ++e.pioche;
-            e.attente = true;
-            break;
-        case Genre::retournee_fondation:
-            ++e.fondations[c.vers];
-            e.attente = false;
-            break;
-        case Genre::retournee_tas:
-            e.tas[c.vers][e.n[c.vers]++] = static_cast<std::int8_t>(retournee(e));
-            e.attente = false;
-            break;
-        case Genre::tas_fondation:
-            --e.n[c.de];
-            ++e.fondations[c.vers];
-            break;
-        }
-        return e;
-    }
-
-    int points(const Etat& e) const { return 4 + e.fondations[0] + e.fondations[1] + e.fondations[2] + e.fondations[3]; }
-    bool gagne(const Etat& e) const { return points(e) == 52; }
-
-    Cle cle(const Etat& e) const
-    {
-        std::array<std::uint64_t, 4> tas{};
-        for (int k = 0; k < 4; ++k) {
-            std::uint64_t x = static_cast<std::uint64_t>(e.n[k]);
-            for (int i = 0; i < e.n[k]; ++i) x = x << 4 | static_cast<std::uint64_t>(rang_carte(e.tas[k][i]));
-            tas[k] = x;
-        }
-        std::sort(tas.begin(), tas.end());
-        std::uint64_t a = static_cast<std::uint64_t>(e.pioche) << 1 | static_cast<std::uint64_t>(e.attente);
-        for (int f = 0; f < 4; ++f) a = a << 4 | static_cast<std::uint64_t>(e.fondations[f]);
-        std::uint64_t b = melanger(a ^ 0x6a09e667f3bcc909ull);
-        for (std::uint64_t x : tas) {
-            a = melanger(a ^ x) + 0x9E3779B97F4A7C15ull;
-            b = melanger(b + x * 0xC2B2AE3D27D4EB4Full);
-        }
-        return {a, b};
-    }
-
-    // Each move as the player makes it: the card pressed, then the card or the empty pile it goes
-    // onto.
-    std::vector<std::string> script(const std::vector<Coup>& ligne) const
-    {
-        std::vector<std::string> s = debut_script(jeu, "calcul");
-        Etat e = depart();
-        std::array<int, 4> sommets{departs[0], departs[1], departs[2], departs[3]};
-        auto presser = [&](int c) { s.push_back("press left carte " + std::to_string(c)); };
-        for (const Coup& c : ligne) {
-            switch (c.genre) {
-            case Genre::tourner: s.push_back("press left dos 0"); break;
-            case Genre::retournee_fondation:
-            case Genre::tas_fondation: {
-                const int carte = c.genre == Genre::tas_fondation ? sommet(e, c.de) : retournee(e);
-                presser(carte);
-                presser(sommets[c.vers]);
-                sommets[c.vers] = carte;
-                break;
-            }
-            case Genre::retournee_tas:
-                presser(retournee(e));
-                if (e.n[c.vers] > 0) {
-                    presser(sommet(e, c.vers));
-                } else {
-                    // The empty pile's slot, on the replay's 575 x 440 table with 71 x 96 cards.
-                    static constexpr double colonnes[4] = {2, 3.4, 4.8, 6.2};
-                    char l[64];
-                    std::snprintf(l, sizeof l, "press left table %.2f %.2f", 7 + colonnes[c.vers] * 71 + 35.5,
-                                  4 + 1.1 * 96 + 48);
-                    s.push_back(l);
-                }
-                break;
-            }
-            e = jouer(e, c);
-        }
-        return s;
+        std::vector<std::uint64_t> anciennes(std::max<std::size_t>(1024, 2 * cases_.size()), 0);
+        anciennes.swap(cases_);
+        n_ = 0;
+        for (std::uint64_t mot : anciennes)
+            if (mot != 0) placer(mot);
     }
 };
-
 
 // A first look for a win, along the lines a good player would think of: level by level (each card
 // turned, placed, and the moves up around it), only the `largeur` most promising positions kept, by
@@ -337,6 +73,7 @@ struct Faisceau {
         Etat etat;
         int noeud, avant;
         Coup coup;
+        bool joue = true;   // false: the node's own position, reached by no move (a table's first level)
     };
     struct Candidat {
         int note;
@@ -345,12 +82,13 @@ struct Faisceau {
     };
 
     Calcul jeu;   // without the cut: only the positions it keeps are looked at for it
+    Etat depart;  // where the lines start: the deal's position, or a table's
     std::uint64_t etats = 0;
     bool paires = false;      // which count of the cards badly placed (below)
     std::uint64_t sel = 0;    // of the draws between equal notes, one for each try
     int poids_points = 4;     // a point against so many of them
 
-    explicit Faisceau(const Calcul& c) : jeu(c)
+    Faisceau(const Calcul& c, const Etat& d) : jeu(c), depart(d)
     {
         jeu.coupe = false;
         jeu.ordonner = false;
@@ -364,18 +102,29 @@ struct Faisceau {
     {
         int mal_placees = 0;
         if (paires) {
-            std::array<int, 13> besoin{};
-            for (int r = 0; r < 13; ++r) besoin[r] = Calcul::urgence(e, r);
-            for (int k = 0; k < 4; ++k)
-                for (int i = 1; i < e.n[k]; ++i)
-                    for (int j = 0; j < i; ++j)
-                        mal_placees += besoin[rang_carte(e.tas[k][i])] > besoin[rang_carte(e.tas[k][j])];
+            std::array<std::int8_t, 13> besoin;   // `urgence`, 0 to 13
+            besoin.fill(13);
+            for (int f = 0; f < 4; ++f) {
+                const std::array<std::int8_t, 13>& d = delais[f][e.fondations[f]];
+                for (int r = 0; r < 13; ++r) besoin[r] = std::min(besoin[r], d[r]);
+            }
+            for (int k = 0; k < 4; ++k) {
+                // From the bottom up, the cards under this one counted by how soon each is
+                // wanted, four bits a count (twelve at most): those under it wanted sooner.
+                std::uint64_t dessous = 0;
+                for (int d = e.n[k] - 1; d >= 0; --d) {
+                    const int b = besoin[Calcul::rang_tas(e, k, d)];
+                    const std::uint64_t plus_tot = dessous & ((std::uint64_t(1) << (4 * b)) - 1);
+                    mal_placees += static_cast<int>(plus_tot * 0x1111111111111111ull >> 60);
+                    dessous += std::uint64_t(1) << (4 * b);
+                }
+            }
         } else {
             const std::array<int, 13> besoin = jeu.besoins(e);
             for (int k = 0; k < 4; ++k) {
                 int plus_tard = -1;   // the latest wanted of the cards over this one
-                for (int i = e.n[k] - 1; i >= 0; --i) {
-                    const int b = besoin[rang_carte(e.tas[k][i])];
+                for (int d = 0; d < e.n[k]; ++d) {
+                    const int b = besoin[Calcul::rang_tas(e, k, d)];
                     mal_placees += plus_tard > b;
                     plus_tard = std::max(plus_tard, b);
                 }
@@ -386,13 +135,19 @@ struct Faisceau {
     }
 
     // Every position the next card turned can leave, once placed, with the moves up around it, each
-    // by its shortest way, into `pas`; false when the budget ran out.
+    // by its shortest way, into `pas`; false when the budget ran out. From a position whose turned
+    // card waits, or whose stock is used up (only a table's can be so), the card is not turned:
+    // what it leaves is looked at from the position itself.
     bool suivants(const std::vector<Noeud>& noeuds, int parent, std::vector<Pas>& pas, std::vector<Candidat>& candidats,
-                  Vus& vus, std::uint64_t etats_max)
+                  ClesDuNiveau& vus, std::uint64_t etats_max)
     {
         const Coup tourner{Calcul::Genre::tourner};
         const std::size_t premier = pas.size();
-        pas.push_back({jeu.jouer(noeuds[parent].etat, tourner), parent, -1, tourner});
+        const Etat& e0 = noeuds[parent].etat;
+        if (e0.attente || e0.pioche >= 48)
+            pas.push_back({e0, parent, -1, tourner, false});
+        else
+            pas.push_back({jeu.jouer(e0, tourner), parent, -1, tourner});
         std::vector<Coup> v;
         for (std::size_t i = premier; i < pas.size(); ++i) {
             v.clear();
@@ -414,16 +169,21 @@ struct Faisceau {
     std::vector<Coup> chercher(int largeur, std::uint64_t etats_max, double secondes, int& meilleur)
     {
         const auto debut = std::chrono::steady_clock::now();
-        std::vector<Noeud> noeuds{{jeu.depart(), -1, {}}};
+        std::vector<Noeud> noeuds{{depart, -1, {}}};
         std::vector<int> niveau{0};
         std::vector<Pas> pas;
         std::vector<Candidat> candidats;
+        ClesDuNiveau vus;
         int meilleur_noeud = 0;
-        meilleur = jeu.points(jeu.depart());
-        for (int tour = 0; tour < 48 && !niveau.empty() && meilleur < 52; ++tour) {
+        meilleur = jeu.points(depart);
+        // A level for each card left to turn, and one first for the turned card waiting or the
+        // moves up of a used-up stock; the nodes of a level all have as many cards turned.
+        const bool sur_place = depart.attente || depart.pioche >= 48;
+        const int tours = 48 - depart.pioche + (sur_place ? 1 : 0);
+        for (int tour = 0; tour < tours && !niveau.empty() && meilleur < 52; ++tour) {
             pas.clear();
             candidats.clear();
-            Vus vus;
+            vus.vider();
             bool epuise = false;
             for (int i : niveau) {
                 epuise = !suivants(noeuds, i, pas, candidats, vus, etats_max) ||
@@ -445,15 +205,16 @@ struct Faisceau {
             for (std::size_t i = 0, trie = 0; i < rangs.size() && niveau.size() < garder; ++i) {
                 if (i == trie) {
                     trie = std::min(rangs.size(), i + garder - niveau.size() + 16);
-                    std::partial_sort(rangs.begin() + static_cast<std::ptrdiff_t>(i), rangs.begin() + static_cast<std::ptrdiff_t>(trie),
-                                      rangs.end());
+                    const auto a = rangs.begin() + static_cast<std::ptrdiff_t>(i), b = rangs.begin() + static_cast<std::ptrdiff_t>(trie);
+                    if (b != rangs.end()) std::nth_element(a, b, rangs.end());
+                    std::sort(a, b);
                 }
                 const int j0 = static_cast<int>(rangs[i] & 0xffffffffu);
                 const Pas& dernier = pas[static_cast<std::size_t>(j0)];
                 if (jeu.impasse(dernier.etat)) continue;
                 Noeud n{dernier.etat, dernier.noeud, {}};
                 for (int j = j0; j >= 0; j = pas[static_cast<std::size_t>(j)].avant)
-                    n.coups.push_back(pas[static_cast<std::size_t>(j)].coup);
+                    if (pas[static_cast<std::size_t>(j)].joue) n.coups.push_back(pas[static_cast<std::size_t>(j)].coup);
                 std::reverse(n.coups.begin(), n.coups.end());
                 noeuds.push_back(std::move(n));
                 niveau.push_back(static_cast<int>(noeuds.size()) - 1);
@@ -467,66 +228,101 @@ struct Faisceau {
         return ligne_faisceau(noeuds, meilleur_noeud);
     }
 
-    // The beam wider at each try, each width tried three ways, until a win or `part` positions;
-    // the best line met.
-    std::vector<Coup> essais(std::uint64_t part, double secondes, int& meilleur)
+    // Try k of the beam, within `etats_max` positions met by the beam in all: each width tried three
+    // ways, the width doubled every three tries (250, 500, 1000 …); its best line, with its points.
+    // The ways: by the first count, then by pairs with the points weighed four times, then only
+    // twice (a line that keeps its piles in order at the cost of a few points now wins many deals
+    // the others miss, and the other way round).
+    static constexpr int essais = 3 * 17;
+    std::vector<Coup> essai(int k, std::uint64_t etats_max, double secondes, int& points)
     {
-        const auto debut = std::chrono::steady_clock::now();
-        auto ecoule = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count(); };
-        std::vector<Coup> meilleure;
-        meilleur = 0;
-        // Each width's tries: by the first count, then by pairs with the points weighed four times,
-        // then only twice (a line that keeps its piles in order at the cost of a few points now wins
-        // many deals the others miss, and the other way round).
         static constexpr std::pair<bool, int> plan[] = {{false, 4}, {true, 4}, {true, 2}};
-        constexpr int n = 3;
-        for (int essai = 0; etats < part && meilleur < 52 && essai < n * 17 && ecoule() < secondes; ++essai) {
-            const int largeur = 250 << (essai / n);
-            paires = plan[essai % n].first;
-            poids_points = plan[essai % n].second;
-            sel = static_cast<std::uint64_t>(essai);
+        paires = plan[k % 3].first;
+        poids_points = plan[k % 3].second;
+        sel = static_cast<std::uint64_t>(k);
+        return chercher(250 << (k / 3), etats_max, secondes, points);
+    }
+};
+
+// Calcul from a table in play: the lines start from its position. The answer carries no line of
+// play (it starts from the table, not from the deal); each line is played here through the rules
+// instead, every move checked allowed where it is made: the script is empty for a line that plays
+// to a win, one line saying what fails otherwise.
+struct CalculDepuis : Calcul {
+    Etat position;
+    CalculDepuis(const Jeu52& j, const Etat& e) : Calcul(j), position(e) {}
+    Etat depart() const { return position; }
+    std::vector<std::string> script(const std::vector<Coup>& ligne) const
+    {
+        Etat e = position;
+        for (std::size_t i = 0; i < ligne.size(); ++i) {
+            if (!permis(e, ligne[i])) return {"coup " + std::to_string(i + 1) + " interdit"};
+            e = jouer(e, ligne[i]);
+        }
+        if (!gagne(e)) return {"pas de victoire"};
+        return {};
+    }
+};
+
+// The beam's tries from J's start, on its first `part` positions, taking turns with short walks
+// each in an order of its own (`Calcul::ordre`), their sizes 150 positions times Luby's sequence: a
+// try is begun whenever the walks have met at least `part_marches` times the beam's positions, a
+// walk otherwise (and once the beam's share is spent). Every turn follows from the positions met
+// alone: a larger budget takes the same turns, and further. A start with cards that can never go
+// up (a table's; the deal's has none in its piles) is given up at once by the walk in the game's
+// own order.
+template <class J>
+Resultat faisceau_et_marches(const J& calcul, const Budget& budget, std::uint64_t part, double part_marches)
+{
+    if (calcul.impasse(calcul.depart())) return chercher(calcul, budget);
+    const Horloge::time_point echeance = echeance_dans(budget.secondes);
+    const auto debut = Horloge::now();
+    Faisceau f{calcul, calcul.depart()};
+    int meilleur = 0;   // the beam's best points, and their line
+    std::vector<Calcul::Coup> meilleure;
+    Resultat r;   // the best walk's
+    std::uint64_t marches = 0;   // positions met by the walks
+    auto reste = [&] { return budget.etats - std::min(budget.etats, f.etats + marches); };
+    int essai = 0;
+    for (std::uint64_t i = 1; reste() > 0 && meilleur < 52 && Horloge::now() <= echeance;) {
+        if (essai < Faisceau::essais && f.etats < part &&
+            static_cast<double>(marches) >= part_marches * static_cast<double>(f.etats)) {
             int points = 0;
-            std::vector<Coup> ligne = chercher(largeur, part, secondes - ecoule(), points);
+            const double secondes = budget.secondes - std::chrono::duration<double>(Horloge::now() - debut).count();
+            std::vector<Calcul::Coup> ligne = f.essai(essai++, std::min(part, f.etats + reste()), secondes, points);
             if (points > meilleur) {
                 meilleur = points;
                 meilleure = std::move(ligne);
             }
+            continue;
         }
-        return meilleure;
+        J melange = calcul;
+        melange.ordre = melanger(i);
+        Marche<J> m(melange);
+        m.avancer(std::min(150 * luby(i++), reste()) - 1, echeance);
+        marches += m.etats();
+        if (m.issue() != Issue::inconnue || m.meilleur() > r.meilleur) r = m.resultat();
+        if (m.issue() != Issue::inconnue) break;
     }
-};
-
-// The beam on its first `part` positions, then the walks.
-Resultat faisceau_puis_marches(const Jeu52& jeu, const Budget& budget, std::uint64_t part)
-{
-    const Calcul calcul{jeu};
-    const auto debut = std::chrono::steady_clock::now();
-    auto ecoule = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count(); };
-    Faisceau f{calcul};
-    int meilleur = 0;
-    std::vector<Calcul::Coup> meilleure = f.essais(std::min(part, budget.etats), budget.secondes, meilleur);
-    Resultat r;
-    if (meilleur < 52 && f.etats < budget.etats) {
-        Budget reste = budget;
-        reste.etats = budget.etats - f.etats;
-        reste.secondes = budget.secondes - ecoule();
-        r = chercher_en_relances(calcul, reste, Relances{0, 300, 1});
-    }
-    r.etats += f.etats;
+    r.etats = f.etats + marches;
     garder_ligne_faisceau(r, calcul, meilleur, meilleure);
     return r;
 }
+
+// The walks' share against the beam's: half as many positions as it meets.
+constexpr double part_marches = 0.5;
 
 }  // namespace
 
 Resultat resoudre_calcul(const Jeu52& jeu, const Budget& budget)
 {
-    // The beam first, on its first 2 000 000 positions (half the default budget), each width
-    // tried three ways (`Faisceau::essais`); then, with the rest, short walks each in an
-    // order of its own (the order of `coups` with one move in four swapped with the next: near the
-    // good player's order, which a full shuffle loses), their sizes following Luby's sequence. The
-    // beam's share is counted in positions, as the walks' are: a larger budget only goes further.
-    return faisceau_puis_marches(jeu, budget, 2'000'000);
+    // The beam's tries, on its first 2 000 000 positions (half the default budget), each width
+    // tried three ways (`Faisceau::essai`), taking turns with short walks each in an order of its
+    // own (the order of `coups` with one move in four swapped with the next: near the good
+    // player's order, which a full shuffle loses), which meet half as many positions as the beam
+    // and then all the rest: many deals the beam needs wide tries for, one of them wins at once.
+    // Every share is counted in positions: a larger budget only goes further.
+    return faisceau_et_marches(Calcul{jeu}, budget, 2'000'000, part_marches);
 }
 
 // The table of a Calcul in play: a foundation's count follows from the rank of its top
@@ -541,9 +337,21 @@ std::function<Resultat()> recherche_calcul_depuis(const VueTable& t, const Budge
             if ((f + m * (f + 1)) % 13 == rang_carte(t.rangement[f])) e.fondations[f] = static_cast<std::int8_t>(m);
     for (int k = 0; k < 4; ++k) {
         e.n[k] = static_cast<std::int8_t>(std::min(t.tas[k][52], places_tas));
-        for (int i = 0; i < e.n[k]; ++i) e.tas[k][i] = static_cast<std::int8_t>(t.tas[k][i]);
+        for (int i = 0; i < e.n[k]; ++i) e.tas[k] = e.tas[k] << 4 | static_cast<std::uint64_t>(rang_carte(t.tas[k][i]));
     }
     e.pioche = static_cast<std::int8_t>(t.dos[0].visible ? t.pioche : 48);
     e.attente = t.memo_coup[10] != 52;
-    return recherche_depuis<Calcul>(t.jeu, e, b);
+    // The deal's own search from there: straight after the deal it walks the very positions the
+    // deal's does. A win whose line the rules do not play from the table is not one.
+    return [jeu = t.jeu, e, b] {
+        const CalculDepuis calcul{jeu, e};
+        Resultat r = faisceau_et_marches(calcul, b, 2'000'000, part_marches);
+        if (r.issue == Issue::gagnee && !r.gain.empty()) {
+            r.issue = Issue::inconnue;
+            r.meilleur = calcul.points(e);
+            r.coups = 0;
+        }
+        r.gain.clear();
+        return r;
+    };
 }

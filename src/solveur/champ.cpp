@@ -39,7 +39,7 @@ struct Champ {
         Tableau t;
         std::uint64_t reste = (1ull << taille_pioche) - 1;   // bit i: stock card i not played yet
         std::int8_t talon = 0;                                // how many of them lie on the waste
-        bool montee = false;   // reached by a card of a waiting pile or the reserve sent up (see `figee`)
+        bool degagee = false;   // reached by a move that only frees cards (see `figee`)
     };
     using Coup = champ_solveur::Coup;
 
@@ -57,14 +57,25 @@ struct Champ {
         return e;
     }
 
+    // The stock and the waste, in turning order.
+    struct Pioche {
+        std::array<int, taille_pioche> cartes;   // [0, n) written
+        int n = 0;
+    };
+    Pioche pioche(const Etat& e) const
+    {
+        Pioche p;
+        for (std::uint64_t m = e.reste; m; m &= m - 1) p.cartes[p.n++] = jeu[debut_pioche + __builtin_ctzll(m)];
+        return p;
+    }
+
     // The waste cards that turns of the stock, and a redeal, can bring to the top: each once, by
     // the fewest presses.
-    Premieres atteignables(const Etat& e) const
+    Premieres atteignables(const Etat& e, const Pioche& p) const
     {
         Premieres l;
-        std::array<int, taille_pioche> cartes{};   // the stock and the waste, in turning order
-        int n = 0;
-        for (std::uint64_t m = e.reste; m; m &= m - 1) cartes[n++] = jeu[debut_pioche + __builtin_ctzll(m)];
+        const std::array<int, taille_pioche>& cartes = p.cartes;
+        const int n = p.n;
         std::uint64_t atteints = 0;
         auto ajouter = [&](int k, int tours, bool redistribuer) {
             if (k == 0 || (atteints >> k & 1)) return;
@@ -95,9 +106,12 @@ struct Champ {
     //   the set, or a turn that brings on top it or a card after it with none of the set between
     //   them), and go up, onto such a card, or, a king, into such an empty pile once the reserve
     //   can be used up (all of it out of the set).
-    // A card of a waiting pile or the reserve sent up only frees cards, so a position it reaches is
-    // never lost this way when the one before was not: it is not looked at.
-    bool figee(const Etat& e) const
+    // A position reached from one not lost this way is not lost this way either, and is not looked
+    // at, when the move only frees cards: a card of a waiting pile or the reserve sent up, or a
+    // waiting pile's top moved onto another top, leaving a card under it. That card is still a
+    // pile's top that the moved card fits on, so the moved card leaves any set at once, and what is
+    // left of the set holds the same cards in the same places as before the move.
+    bool figee(const Etat& e, const Pioche& pioche) const
     {
         using u64 = std::uint64_t;
         const Tableau& t = e.t;
@@ -105,21 +119,15 @@ struct Champ {
         // highest card of the set on its pile (the set holds the lowest cards of each pile, the far
         // end of the reserve). `haut`: the height of the highest card of the set on each pile and
         // in the reserve (counted from its far end), or -1.
-        u64 s = 0;
+        // Every card not on a foundation lies on a waiting pile, in the reserve or in the stock.
+        u64 s = tout;
+        for (int f = 0; f < 4; ++f) s &= ~(((1ull << t.hauteur[f]) - 1) << (13 * f));
         std::array<int, 5> haut{};
-        for (int p = 0; p < 4; ++p) {
-            for (int i = 0; i < t.nombre[p]; ++i) s |= 1ull << t.cartes[p][i];
-            haut[p] = t.nombre[p] - 1;
-        }
+        for (int p = 0; p < 4; ++p) haut[p] = t.nombre[p] - 1;
         haut[4] = taille_reserve - 1 - t.reserve;
         auto reserve = [&](int i) { return jeu[4 + taille_reserve - 1 - i]; };
-        for (int i = 0; i <= haut[4]; ++i) s |= 1ull << reserve(i);
-        std::array<int, taille_pioche> talon{};
-        int n = 0;
-        for (u64 m = e.reste; m; m &= m - 1) {
-            talon[n] = jeu[debut_pioche + __builtin_ctzll(m)];
-            s |= 1ull << talon[n++];
-        }
+        const std::array<int, taille_pioche>& talon = pioche.cartes;
+        const int n = pioche.n;
         u64 libres = ~s & tout;
         for (int p = 0; p < 4; ++p)
             if (haut[p] >= 0) libres |= 1ull << t.cartes[p][haut[p]];
@@ -173,9 +181,10 @@ struct Champ {
 
     void coups(const Etat& e, std::vector<Coup>& v) const
     {
-        if (!ordre && !e.montee && figee(e)) return;
+        const Pioche p = pioche(e);
+        if (!ordre && !e.degagee && figee(e, p)) return;
         std::size_t apres_fondations;
-        const Premieres premieres = atteignables(e);
+        const Premieres premieres = atteignables(e, p);
         if (!g.coups(e.t, premieres, v, apres_fondations)) return;
         retours(e, premieres, v);
         if (ordre) remuer_coups(v, apres_fondations, ordre, 6);
@@ -250,7 +259,9 @@ struct Champ {
 
     Etat jouer(Etat e, const Coup& c) const
     {
-        e.montee = c.genre == Genre::vers_fondation && (c.depuis == Depuis::attente || c.depuis == Depuis::reserve);
+        e.degagee = c.retours == 0 &&
+                    ((c.genre == Genre::vers_fondation && (c.depuis == Depuis::attente || c.depuis == Depuis::reserve)) ||
+                     (c.genre == Genre::sur_attente && c.depuis == Depuis::attente && e.t.nombre[c.source] > 1));
         int premiere = -1;
         if (c.depuis == Depuis::talon) {
             e = tourne(e, c);

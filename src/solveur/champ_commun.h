@@ -16,7 +16,10 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <new>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/cartes.h"
@@ -108,13 +111,18 @@ struct Premiere {
     Coup coup;
 };
 // At most one per turn of Champ's stock and again after a redeal, beside the waste's top.
+// The slots are left unwritten until used: the list is made afresh for every position.
 struct Premieres {
-    std::array<Premiere, 28> l;
+    union {
+        Premiere l[28];
+    };
     int n = 0;
-    void push_back(const Premiere& p) { l[n++] = p; }
-    const Premiere* begin() const { return l.data(); }
-    const Premiere* end() const { return l.data() + n; }
+    Premieres() {}
+    void push_back(const Premiere& p) { new (&l[n++]) Premiere(p); }
+    const Premiere* begin() const { return l; }
+    const Premiere* end() const { return l + n; }
 };
+static_assert(std::is_trivially_copyable_v<Premiere> && std::is_trivially_destructible_v<Premiere>);
 
 // The moves, in the order to try them: the table's own cards, and the cards of the first stock
 // that may be played (`premieres`), a king of which may fill an empty pile once the reserve is used
@@ -174,9 +182,10 @@ struct Generateur {
     bool coups(const Tableau& t, const Premieres& premieres, std::vector<Coup>& v, std::size_t& apres_fondations) const
     {
         const int r = carte_reserve(t);
+        const std::array<int, 4> sommet = {t.sommet(0), t.sommet(1), t.sommet(2), t.sommet(3)};
         if (!fin_surveillee) {
             for (int p = 0; p < 4; ++p) {
-                const int c = t.sommet(p);
+                const int c = sommet[p];
                 if (c >= 0 &&
                     ((t.prend(c) && t.inutile_en_bas(c)) || (t.nombre[p] > 1 && monte_sans_perte(t, c, premieres)))) {
                     v.push_back({Genre::vers_fondation, Depuis::attente, static_cast<std::int8_t>(p), -1});
@@ -191,7 +200,7 @@ struct Generateur {
         const auto s8 = [](int x) { return static_cast<std::int8_t>(x); };
         // Up to the foundations.
         for (int p = 0; p < 4; ++p) {
-            const int c = t.sommet(p);
+            const int c = sommet[p];
             if (c >= 0 && t.prend(c)) v.push_back({Genre::vers_fondation, Depuis::attente, s8(p), -1});
         }
         if (r >= 0 && t.prend(r)) v.push_back({Genre::vers_fondation, Depuis::reserve, -1, -1});
@@ -207,17 +216,17 @@ struct Generateur {
         if (r >= 0) {
             vides({Genre::sur_attente_vide, Depuis::reserve});
             for (int q = 0; q < 4; ++q) {
-                const int u = t.sommet(q);
+                const int u = sommet[q];
                 if (u >= 0 && va_sur_attente(u, r)) v.push_back({Genre::sur_attente, Depuis::reserve, -1, s8(q)});
             }
         }
         // A top onto another top, or the whole pile when only its bottom card fits.
         for (int p = 0; p < 4; ++p) {
-            const int c = t.sommet(p);
+            const int c = sommet[p];
             if (c < 0) continue;
             const int base = t.cartes[p][0];
             for (int q = 0; q < 4; ++q) {
-                const int u = q == p ? -1 : t.sommet(q);
+                const int u = q == p ? -1 : sommet[q];
                 if (u < 0) continue;
                 if (va_sur_attente(u, c))
                     v.push_back({Genre::sur_attente, Depuis::attente, s8(p), s8(q)});
@@ -228,12 +237,12 @@ struct Generateur {
         // The first stock's cards onto the tops, a king into an empty pile.
         std::uint64_t sommets = 0;
         for (int q = 0; q < 4; ++q)
-            if (t.nombre[q]) sommets |= 1ull << t.sommet(q);
+            if (sommet[q] >= 0) sommets |= 1ull << sommet[q];
         for (const auto& [c, k] : premieres) {
             if (est_roi(c) && reserve_finie(t)) vides(k);
             if ((porteurs[c] & sommets) == 0) continue;
             for (int q = 0; q < 4; ++q) {
-                const int u = t.sommet(q);
+                const int u = sommet[q];
                 if (u >= 0 && va_sur_attente(u, c)) v.push_back(avec(k, Genre::sur_attente, q));
             }
         }
@@ -292,6 +301,34 @@ struct Generateur {
     }
 };
 
+// Bits reversed, 12 of them.
+struct Renverse12 {
+    std::array<std::uint16_t, 4096> v{};
+    constexpr Renverse12()
+    {
+        for (int x = 0; x < 4096; ++x)
+            for (int i = 0; i < 12; ++i)
+                if (x >> i & 1) v[x] = static_cast<std::uint16_t>(v[x] | 1 << (11 - i));
+    }
+};
+inline constexpr Renverse12 renverse12;
+
+// For the l cards above the bottom of waiting pile p, one bit each, hearts and spades set, the
+// lowest card in the highest bit. The cells are read eight at a time (the piles lie in one block
+// of the table, so sixteen bytes from any pile's first cell are still within it): a byte's top bit
+// is set once 102 is added to a card from 26 up, and one product gathers the eight top bits.
+inline std::uint64_t couleurs_au_dessus(const Tableau& t, int p, int l)
+{
+    using u64 = std::uint64_t;
+    static_assert(sizeof(Tableau::cartes) == 4 * 13 && sizeof(Tableau) >= 4 * 13 + 3, "sixteen bytes from the last pile's first cell");
+    const unsigned char* o = reinterpret_cast<const unsigned char*>(&t.cartes) + 13 * p;
+    u64 w[2];
+    std::memcpy(w, o, sizeof w);
+    auto huit = [](u64 x) { return (((x + 0x6666666666666666ull) & 0x8080808080808080ull) >> 7) * 0x0102040810204080ull >> 56; };
+    const u64 m = (huit(w[0]) | huit(w[1]) << 8) >> 1 & ((1ull << l) - 1);   // bit i: cell i + 1
+    return renverse12.v[m] >> (12 - l);
+}
+
 // The waiting piles in 64 bits: exact while they fit (a leading bit, then each pile's bottom card
 // and length and one bit per card above the bottom for which of the two suits of its colour it is),
 // hashed otherwise (the top bit set). With `canonique` the piles are taken in the order of their
@@ -299,10 +336,20 @@ struct Generateur {
 inline std::uint64_t cle_attentes(const Tableau& t, bool canonique)
 {
     std::array<int, 4> ordre = {0, 1, 2, 3};
-    if (canonique)
-        std::sort(ordre.begin(), ordre.end(), [&](int a, int b) {
-            return (t.nombre[a] ? t.cartes[a][0] : -1) < (t.nombre[b] ? t.cartes[b][0] : -1);
-        });
+    if (canonique) {
+        // Sorted by bottom card in five exchanges; the empty piles, which tie, give the same key in
+        // any order.
+        std::array<int, 4> bas;
+        for (int p = 0; p < 4; ++p) bas[p] = t.nombre[p] ? t.cartes[p][0] : -1;
+        auto echanger = [&](int i, int j) {
+            if (bas[ordre[j]] < bas[ordre[i]]) std::swap(ordre[i], ordre[j]);
+        };
+        echanger(0, 1);
+        echanger(2, 3);
+        echanger(0, 2);
+        echanger(1, 3);
+        echanger(1, 2);
+    }
     int bits = 0;
     for (int p : ordre) bits += 10 + std::max(t.nombre[p] - 1, 0);
     using u64 = std::uint64_t;
@@ -314,7 +361,8 @@ inline std::uint64_t cle_attentes(const Tableau& t, bool canonique)
         u64 exacte = 1;
         for (int p : ordre) {
             exacte = exacte << 10 | entete(p);
-            for (int i = 1; i < t.nombre[p]; ++i) exacte = exacte << 1 | static_cast<u64>(t.cartes[p][i] >= 26);   // hearts, spades
+            const int l = t.nombre[p] - 1;
+            if (l > 0) exacte = exacte << l | couleurs_au_dessus(t, p, l);
         }
         return exacte;
     }

@@ -19,6 +19,7 @@
 #include "ui/aide_qt.h"
 #include "ui/echelle.h"
 #include "ui/images_cartes.h"
+#include "ui/signaux.h"
 #include "ui/tapis.h"
 
 namespace {
@@ -92,6 +93,12 @@ int main(int argc, char** argv)
     Tapis tapis(cartes, repertoire.path(), repertoire.filePath(QStringLiteral("config")),
                 Tapis::Creation::tout_de_suite, PlaceReglages::programme, repertoire.filePath(QStringLiteral("donnees")));
     tapis.plateforme().tirages_imposes = tirages;
+    // Ended by a signal as the program is, so that the temporary settings go with it.
+    const FinSurSignal fin([&tapis] {
+        tapis.plateforme().fermer_aide();
+        tapis.close();
+        QCoreApplication::exit(0);
+    });
     if (taille > 0) tapis.imposer_taille(taille);
     QObject::connect(&tapis, &Tapis::fermee, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     tapis.show();

@@ -122,7 +122,9 @@ void ecrire(int fd, const std::string& s)
     }
 }
 
-[[noreturn]] void enfant_course(int fd, std::uint64_t graine, int jeu, std::size_t longueur, bool tampon)
+// The run itself. Everything it made is destroyed on the way out, the replay's settings folder
+// removed with it, before the child leaves by _exit (which runs no destructor).
+void derouler_course(int fd, std::uint64_t graine, int jeu, std::size_t longueur, bool tampon)
 {
     std::ostream nul(nullptr);
     MoteurRejeu m(nul);
@@ -183,6 +185,11 @@ void ecrire(int fd, const std::string& s)
     o.compter("conseils suivis", v.conseils());
     for (const auto& [cle, n] : o.fin().nombres) ecrire(fd, "S " + cle + "\t" + std::to_string(n) + "\n");
     ecrire(fd, "E " + std::to_string(evenements) + "\n");
+}
+
+[[noreturn]] void enfant_course(int fd, std::uint64_t graine, int jeu, std::size_t longueur, bool tampon)
+{
+    derouler_course(fd, graine, jeu, longueur, tampon);
     ::_exit(0);
 }
 
