@@ -45,10 +45,11 @@ Resultat depuis_la_table(int k, const Resultat& deal, double part, int* points =
 }
 
 // The games whose search of a deal is the very search the one from a table makes: Pyramide,
-// Solitaire, Champ and Calcul (its beam, then its walks). The others search a deal with tricks of
-// their own (Golf's walk that turns the stock straight to a playable card, the shuffled walks of
-// Quatre coins and Trois tirages, Impossible's walk without its end search).
-bool meme_marche(int k) { return k == 1 || k == 3 || k == 4 || k == 6; }
+// Solitaire, Champ, Calcul (its beam, then its walks) and Impossible (its exact walk and its walk
+// without the end search, both from the table). The others search a deal with tricks of their own
+// (Golf's walk that turns the stock straight to a playable card, the shuffled walks of Quatre coins
+// and Trois tirages).
+bool meme_marche(int k) { return k == 1 || k == 3 || k == 4 || k == 6 || k == 8; }
 
 class Position : public ::testing::TestWithParam<int> {};
 
@@ -74,7 +75,7 @@ TEST_P(Position, UneDonneGagneeLeResteSurSonChemin)
             const Resultat r = depuis_la_table(k, deal, part, &points);
             // Won all along; the search from the table may not prove it within its budget while
             // much is left to play (the deal's own search has its game's best tricks: Calcul's
-            // beam, Impossible's walk without its end search), but it proves it near the end.
+            // beam), but it proves it near the end.
             EXPECT_NE(r.issue, Issue::perdue) << mot_du_jeu(k) << " " << n << " at " << part;
             if (part > 0.8) {
                 EXPECT_EQ(r.issue, Issue::gagnee) << mot_du_jeu(k) << " " << n << " at " << part;
@@ -92,14 +93,15 @@ TEST_P(Position, UneDonneGagneeLeResteSurSonChemin)
 INSTANTIATE_TEST_SUITE_P(Jeux, Position, ::testing::Range(1, 9),
                          [](const ::testing::TestParamInfo<int>& i) { return std::string(mot_du_jeu(i.param)); });
 
-// Pyramide and Golf decide every deal: a lost one stays lost along its best line, and straight after
-// the deal the table's search gives the deal's own answer and best score (Golf's there walks every
-// position, one card at a time, with nothing given up).
+// Pyramide, Golf and Impossible decide these deals: a lost one stays lost along its best line, far
+// on too (in Impossible, once the stock is used up and the game looks for a move after every
+// press), and straight after the deal the table's search gives the deal's own answer and best
+// score (Golf's there walks every position, one card at a time, with nothing given up).
 TEST(Position, UneDonnePerdueLeResteEtLeDepartEstLaDonne)
 {
     // The default budget of positions, with all the time it takes: the same answers on any machine.
     const Budget exhaustif{Budget{}.etats, 1e9};
-    for (int k : {1, 2}) {
+    for (int k : {1, 2, 8}) {
         for (std::uint32_t n = 1; n <= 12; ++n) {
             const auto jeu = jeu_du_numero(n);
             const Resultat deal = resoudre(k, jeu, exhaustif, 1);
@@ -111,7 +113,10 @@ TEST(Position, UneDonnePerdueLeResteEtLeDepartEstLaDonne)
                 EXPECT_EQ(depart.etats, deal.etats) << k << " " << n;
             }
             if (deal.issue == Issue::perdue) {
-                EXPECT_EQ(depuis_la_table(k, deal, 0.5, nullptr, exhaustif).issue, Issue::perdue) << k << " " << n;
+                for (double part : {0.5, 0.9}) {
+                    EXPECT_EQ(depuis_la_table(k, deal, part, nullptr, exhaustif).issue, Issue::perdue)
+                        << k << " " << n << " at " << part;
+                }
             }
         }
     }
@@ -207,6 +212,63 @@ TEST(Position, CalculDesCartesQuiNePeuventPlusMonterPerdentLaTable)
     const auto recherche = recherche_depuis_table(6, m.table(), budget(100), m.generateur());
     ASSERT_TRUE(recherche);
     EXPECT_EQ(recherche().issue, Issue::perdue);
+}
+
+// Impossible, the waiting piles dealt as given and stock cards thrown onto the waste in order, the
+// rest of the deck in order: the walk without the end search sees at once, from the table, a
+// waste card that can never leave.
+// - 4D, 6C, 4H, 5H, 5D: the five of diamonds must leave first, and with its four under it and the
+//   six of clubs too, only onto the six of spades, where it stays; the five of hearts, its four
+//   under it, then has nowhere to go.
+// - piles KC, KD, KS, 3C; waste 2H, 2C, 2D, 2S, 4D, 4H, KH: the king of hearts leaves only into an
+//   empty pile, and until then no pile can empty (the kings' twos and the three's two and fours
+//   lie under it).
+// - piles 5C, 5S, 5D, 5H; waste 2H, 2C, 2D, 2S, KH: until the king of hearts leaves, none of the
+//   fives can go up, and no two of them can lie in one pile.
+TEST(Position, ImpossibleUnTalonSansIssuePerdLaTable)
+{
+    struct Cas {
+        std::vector<int> tas, jetees;
+    };
+    const std::vector<Cas> cas = {{{}, {16, 5, 29, 30, 17}},
+                                  {{12, 25, 51, 2}, {27, 1, 14, 40, 16, 29, 38}},
+                                  {{4, 43, 17, 30}, {27, 1, 14, 40, 38}}};
+    for (const Cas& c : cas) {
+        std::vector<int> jeu(52, -1);
+        std::array<bool, 52> pris{};
+        auto poser = [&](std::size_t p, int carte) {
+            jeu[p] = carte;
+            pris[static_cast<std::size_t>(carte)] = true;
+        };
+        for (std::size_t i = 0; i < c.tas.size(); ++i) poser(i, c.tas[i]);
+        for (std::size_t i = 0; i < c.jetees.size(); ++i) poser(18 + i, c.jetees[i]);
+        std::string deck = "deck";
+        for (int& carte : jeu) {
+            for (int libre = 0; carte < 0; ++libre)
+                if (!pris[static_cast<std::size_t>(libre)]) {
+                    carte = libre;
+                    pris[static_cast<std::size_t>(libre)] = true;
+                }
+            deck += " " + std::to_string(carte);
+        }
+        std::ostringstream trace;
+        MoteurRejeu m(trace);
+        m.jouer(deck);
+        m.jouer("menu impossible");
+        for (std::size_t i = 0; i < c.jetees.size(); ++i) {
+            m.jouer("press left dos 0");
+            m.jouer("press left carte " + std::to_string(c.jetees[i]));
+            // Onto the empty waste's slot, then onto its top card.
+            m.jouer(i == 0 ? "press left table 149.10 52.40" : "press left carte " + std::to_string(c.jetees[i - 1]));
+        }
+        ASSERT_EQ(m.table().nb_retournees, static_cast<int>(c.jetees.size())) << trace.str();
+        const auto recherche = recherche_depuis_table(8, m.table(), budget(100), m.generateur());
+        ASSERT_TRUE(recherche);
+        const Resultat r = recherche();
+        EXPECT_EQ(r.issue, Issue::perdue) << c.tas.size() << " " << c.jetees.size();
+        // The exact walk's first step, and the other walk's first position, which has no move.
+        EXPECT_LE(r.etats, 20u) << c.tas.size() << " " << c.jetees.size();
+    }
 }
 
 }  // namespace

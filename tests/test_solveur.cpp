@@ -582,6 +582,25 @@ TEST(Solveur, LaTablePleineGardeCeQuiVautLaPeine)
     EXPECT_GE(couteuses, 45);
 }
 
+// Positions proven lost are told apart from the others however many the table holds: finished
+// ones and new ones marked, not one still in progress, nor any never marked.
+TEST(Solveur, LaTableDitLesPositionsProuveesPerdues)
+{
+    Vus vus;
+    auto cle = [](std::uint64_t i) { return Cle{melanger(i), melanger(i ^ 0xabcdef)}; };
+    for (std::uint64_t i = 0; i < 30000; ++i) {
+        ASSERT_TRUE(vus.inserer(cle(i)));
+        if (i % 7 != 0) vus.finir(cle(i), vus.place(), 1);
+    }
+    for (std::uint64_t i = 0; i < 40000; i += 3) vus.prouver(cle(i), 5);
+    int fautes = 0;
+    for (std::uint64_t i = 0; i < 50000; ++i) {
+        const bool attendue = i % 3 == 0 && i < 40000 && !(i < 30000 && i % 7 == 0);
+        fautes += vus.prouvee(cle(i)) != attendue;
+    }
+    EXPECT_EQ(fautes, 0);
+}
+
 // A walk that marks the positions it proves lost in a shared table, on a small graph of
 // positions: R leads to P, then to the win X; P to N, then to S; N to W, then back to R; W back
 // to N; S to W. When S is walked, W and N have ended waiting for R, still on the path: S can reach

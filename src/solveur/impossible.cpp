@@ -26,6 +26,7 @@
 // (`rejouable`) before it counts.
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 #include "solveur/recherche.h"
 
@@ -56,9 +57,13 @@ struct Impossible {
     };
     using Coup = champ_solveur::Coup;
 
+    explicit Impossible(const Jeu52& j, bool s = true) : jeu(j), surveillee(s) {}
     const Jeu52& jeu;
     bool surveillee = true;   // false: the relaxed game, with no end search
     Generateur g{jeu, taille_reserve, surveillee};
+    // A table in play to start from, as the exact game holds it (none: the deal). Its lines are
+    // walked as from the deal, but never written out as scripts.
+    std::optional<Etat> en_jeu;
 
     static bool pioche_finie(const Etat& e) { return e.pioche == taille_pioche; }
     int carte_retournee(const Etat& e) const { return e.retournee ? jeu[debut_pioche + e.pioche - 1] : -1; }
@@ -69,6 +74,14 @@ struct Impossible {
 
     Etat depart() const
     {
+        if (en_jeu) {
+            if (surveillee) return *en_jeu;
+            Etat e = *en_jeu;   // the same cards, with nothing of the end search
+            e.finie = waste_bloque(e);   // a waste card that can never leave: nothing to walk
+            e.choix_possible = true;
+            e.dernier_conseil = e.conseil_au_choix = aucun_conseil;
+            return e;
+        }
         Etat e;
         for (int p = 0; p < 4; ++p) e.t.poser(p, jeu[p]);
         return e;
@@ -92,20 +105,97 @@ struct Impossible {
     // A card on the waste that can never leave it, so that the cards under it can never leave it
     // either: a card other than a king (which alone may fill an empty pile from there) with a card
     // of its suit below it under it (so it cannot go up first) and both the cards it could go onto
-    // under it too (so no waiting pile's top can ever take it).
+    // under it too (so no waiting pile's top can ever take it); or such a card with one of those
+    // two under it, and its twin (the same rank and colour) over it, a lower card of the twin's
+    // suit lying under the first card too. The twin leaves the waste first, neither up (its lower
+    // card is still there) nor into an empty pile, so onto the other card the two could go onto,
+    // and stays on it until it goes up, after the first card has left: no card but the two ever
+    // goes onto that card, and the first card is left with nowhere to go. Per stock card, as masks of the stock's places (a card outside the stock is
+    // never under it): the lower cards of its suit, each card it could go onto.
+    struct Bloquants {
+        std::array<std::uint64_t, taille_pioche> plus_bas{}, porteur_a{}, porteur_b{};
+        std::array<int, taille_pioche> jumelle{};   // the stock place of its twin, or 64
+        std::uint64_t rois = 0;                       // the kings' stock places
+    };
+    static Bloquants bloquants_de(const Jeu52& jeu)
+    {
+        std::array<std::uint64_t, 52> place{};   // a card's stock place as a bit, 0 outside the stock
+        for (int i = 0; i < taille_pioche; ++i) place[jeu[debut_pioche + i]] = 1ull << i;
+        Bloquants b;
+        for (int i = 0; i < taille_pioche; ++i) {
+            const int y = jeu[debut_pioche + i];
+            const std::uint64_t j = place[13 * (3 - couleur_carte(y)) + rang_carte(y)];
+            b.jumelle[i] = j ? __builtin_ctzll(j) : 64;
+            if (est_roi(y)) b.rois |= 1ull << i;
+            for (std::uint64_t m = dessous_couleur[y]; m; m &= m - 1) b.plus_bas[i] |= place[__builtin_ctzll(m)];
+            std::uint64_t h = porteurs[y];   // none for a king
+            if (!h) continue;
+            b.porteur_a[i] = place[__builtin_ctzll(h)];
+            h &= h - 1;
+            b.porteur_b[i] = place[__builtin_ctzll(h)];
+        }
+        return b;
+    }
+    const Bloquants bloquants = bloquants_de(jeu);
+    bool bloque(std::uint64_t talon, int i) const   // stock card i, on the waste over `talon`'s others
+    {
+        const std::uint64_t dessous = talon & ((1ull << i) - 1);
+        if ((dessous & bloquants.plus_bas[i]) && (dessous & bloquants.porteur_a[i]) && (dessous & bloquants.porteur_b[i]))
+            return true;
+        const int j = bloquants.jumelle[i];
+        if (j >= i || !(talon >> j & 1)) return false;
+        const std::uint64_t sous = talon & ((1ull << j) - 1);
+        return (sous & bloquants.plus_bas[i]) && (sous & bloquants.plus_bas[j]) &&
+               (sous & (bloquants.porteur_a[i] | bloquants.porteur_b[i]));
+    }
     bool waste_bloque(const Etat& e) const
     {
-        std::array<bool, 52> dessous{};   // the waste cards under the one looked at
+        for (std::uint64_t m = e.talon; m; m &= m - 1)
+            if (bloque(e.talon, __builtin_ctzll(m))) return true;
+        return false;
+    }
+    // A move changes the waste by its top card alone, and a position with such a card on its waste
+    // has no move: below a first position, the waste's top is the only card to look at.
+    bool sommet_bloque(const Etat& e) const { return e.talon && bloque(e.talon, 63 - __builtin_clzll(e.talon)); }
+
+    // A king on the waste with a lower card of its suit under it leaves it only into an empty pile,
+    // once the reserve is used up, the cards under it still there. A card with a lower card of its
+    // suit under that king cannot go up until then: if it lies in a pile, in the reserve (used up
+    // by then) or on the waste over the king (it leaves first), it lies in a pile then. A pile
+    // holds one card of each rank, all of one kind, the kind being the colour against the rank's
+    // parity; so such cards of a kind need two piles when two of them share a rank (twins), one
+    // otherwise, and as many as the cards among them that will be a pile's bottom then: a pile's
+    // bottom, a reserve card or a king with nothing to lie on but cards under the king (a king, or
+    // both the cards it could lie on there). With the king's own empty pile, more than four piles
+    // mean the king never leaves.
+    bool roi_sans_place(const Etat& e) const
+    {
+        if (!(e.talon & bloquants.rois)) return false;
+        std::uint64_t sous = 0;   // the waste cards under the one looked at, by card
         for (std::uint64_t m = e.talon; m; m &= m - 1) {
-            const int y = jeu[debut_pioche + __builtin_ctzll(m)];
-            const int r = rang_carte(y), s = couleur_carte(y);
-            if (r > 0 && r < 12) {
-                bool monte = true;
-                for (int x = 13 * s; x < y && monte; ++x) monte = !dessous[x];
-                const int h1 = (rouge(y) ? 0 : 13) + r + 1, h2 = (rouge(y) ? 39 : 26) + r + 1;
-                if (!monte && dessous[h1] && dessous[h2]) return true;
+            const int i = __builtin_ctzll(m);
+            const int roi = jeu[debut_pioche + i];
+            if ((bloquants.rois >> i & 1) && (dessous_couleur[roi] & sous)) {
+                std::array<int, 2> bases{}, rangs{}, doubles{};
+                auto retenue = [&](int c, bool base) {
+                    if (!(dessous_couleur[c] & sous)) return;
+                    const int k = rouge(c) ^ (rang_carte(c) & 1);
+                    if (base && (porteurs[c] & ~sous) == 0) ++bases[k];
+                    if (rangs[k] >> rang_carte(c) & 1) doubles[k] = 1;
+                    rangs[k] |= 1 << rang_carte(c);
+                };
+                for (int p = 0; p < 4; ++p)
+                    for (int q = 0; q < e.t.nombre[p]; ++q) retenue(e.t.cartes[p][q], q == 0);
+                for (int r = e.t.reserve; r < taille_reserve; ++r) retenue(jeu[4 + r], true);
+                for (std::uint64_t k = e.talon & ~((2ull << i) - 1); k; k &= k - 1) {
+                    const int c = jeu[debut_pioche + __builtin_ctzll(k)];
+                    retenue(c, est_roi(c));
+                }
+                int piles = 1;   // the king's own
+                for (int k = 0; k < 2; ++k) piles += std::max(bases[k], rangs[k] ? 1 + doubles[k] : 0);
+                if (piles > 4) return true;
             }
-            dessous[y] = true;
+            sous |= 1ull << jeu[debut_pioche + i];
         }
         return false;
     }
@@ -113,7 +203,7 @@ struct Impossible {
     void coups(const Etat& e, std::vector<Coup>& v) const
     {
         if (e.finie) return;
-        if (!surveillee && waste_bloque(e)) return;   // 52 points are out of reach
+        if (!surveillee && (sommet_bloque(e) || roi_sans_place(e))) return;   // 52 points are out of reach
         if (pioche_finie(e) && !e.choix_possible) return;   // the move's first press ends the game
         // The turned card, or the next one with its turn but for the last, and the waste's top.
         Premieres premieres;
@@ -196,7 +286,8 @@ struct Impossible {
     // ending it nowhere before), cut after its best points, which `meilleur` receives.
     std::vector<Coup> rejouable(const std::vector<Coup>& ligne, int& meilleur) const
     {
-        const Impossible exact{jeu};
+        Impossible exact{jeu};
+        exact.en_jeu = en_jeu;
         Etat e = exact.depart();
         meilleur = exact.points(e);
         std::size_t fin = 0;
@@ -227,6 +318,7 @@ struct Impossible {
     {
         const std::vector<Coup> ligne = surveillee ? ligne_donnee : rejouable(ligne_donnee, rejoues);
         coups_rejoues = static_cast<int>(ligne.size());
+        if (en_jeu) return {};
         std::vector<std::string> s = debut_script(jeu, "impossible");
         Etat e = depart();
         PlacesFondations places;
@@ -264,11 +356,11 @@ struct Impossible {
 // that the exact game does not play leaves the relaxed walk looking for another, but it can no
 // longer prove anything. The steps depend on nothing but the positions met, so a larger budget
 // only walks further.
-Resultat resoudre_impossible(const Jeu52& jeu, const Budget& budget)
+namespace {
+
+Resultat resoudre(const Impossible& exact, const Impossible& relache, const Budget& budget)
 {
     const Horloge::time_point echeance = echeance_dans(budget.secondes);
-    const Impossible exact{jeu};
-    const Impossible relache{jeu, false};
     Marche<Impossible> e(exact), l(relache);
     std::uint64_t etats = e.etats() + l.etats();
     auto reste = [&] { return budget.etats > etats ? budget.etats - etats : 0; };
@@ -317,10 +409,18 @@ Resultat resoudre_impossible(const Jeu52& jeu, const Budget& budget)
     return rendre(e.resultat());
 }
 
+}  // namespace
+
+Resultat resoudre_impossible(const Jeu52& jeu, const Budget& budget)
+{
+    return resoudre(Impossible{jeu}, Impossible{jeu, false}, budget);
+}
+
 // The table of an Impossible in play (champ_commun.h's `tableau_de`): the waste lies in
 // `retournees`; `pioche` is the next stock card to turn, the last one turned while the stock's back
 // shows no more; the turned card waits in `memo_coup[10]` (52: none); the game's own search keeps
-// the top it proposed last in `memo_coup[9]`. The exact game is walked from there.
+// the top it proposed last in `memo_coup[9]`. Both walks of the deal's search start from there:
+// the exact game as it stands, the relaxed one with the same cards.
 std::function<Resultat()> recherche_impossible_depuis(const VueTable& v, const Budget& b)
 {
     std::array<int, 52> position{};
@@ -345,5 +445,9 @@ std::function<Resultat()> recherche_impossible_depuis(const VueTable& v, const B
             e.conseil_au_choix = static_cast<std::int8_t>(d_choix);
         }
     }
-    return recherche_depuis<Impossible>(v.jeu, e, b);
+    return [jeu = v.jeu, e, b] {
+        Impossible exact{jeu}, relache{jeu, false};
+        exact.en_jeu = relache.en_jeu = e;
+        return resoudre(exact, relache, b);
+    };
 }

@@ -114,8 +114,11 @@ void Vus::prouver(const Cle& c, std::uint64_t travail)
 {
     const auto poids = perdue_ | static_cast<std::uint32_t>(std::min<std::uint64_t>(travail, perdue_ - 2));
     if (c == vide) return;
+    const std::uint64_t h = melanger(c.a ^ melanger(c.b));
+    if (filtre_.empty()) filtre_.assign(std::size_t(1) << (bits_filtre - 6), 0);
+    filtre_[h >> (64 - bits_filtre + 6)] |= 1ull << (h >> (64 - bits_filtre) & 63);
     const std::size_t masque = cases_.size() - 1;
-    const std::size_t debut = melanger(c.a ^ melanger(c.b)) & masque;
+    const std::size_t debut = h & masque;
     for (std::size_t k = 0; k < fenetre; ++k) {
         Case& x = cases_[(debut + k) & masque];
         if (x.cle == c) {
@@ -131,9 +134,11 @@ void Vus::prouver(const Cle& c, std::uint64_t travail)
 
 bool Vus::prouvee(const Cle& c) const
 {
-    if (c == vide) return false;
+    if (c == vide || filtre_.empty()) return false;
+    const std::uint64_t h = melanger(c.a ^ melanger(c.b));
+    if ((filtre_[h >> (64 - bits_filtre + 6)] >> (h >> (64 - bits_filtre) & 63) & 1) == 0) return false;
     const std::size_t masque = cases_.size() - 1;
-    const std::size_t debut = melanger(c.a ^ melanger(c.b)) & masque;
+    const std::size_t debut = h & masque;
     for (std::size_t k = 0; k < fenetre; ++k) {
         const Case& x = cases_[(debut + k) & masque];
         if (x.cle == c) return x.poids != en_cours && (x.poids & perdue_) != 0;

@@ -75,6 +75,11 @@ private:
     std::uint64_t place_ = 0;   // the slot of the last insertion, with the table's size above bit 40
     bool vide_vu_ = false;   // the key of all ones itself
     std::vector<Cle> debord_;   // in progress with every slot of theirs in progress too (rare)
+    // One bit per group of keys, set for each key `prouver` was given: a key whose bit is clear
+    // was never proven lost, which `prouvee` then says without looking in the slots. Made at the
+    // first `prouver`.
+    static constexpr int bits_filtre = 23;
+    std::vector<std::uint64_t> filtre_;
     void agrandir();
     bool placer(const Cle& c, std::uint32_t poids);   // false when every slot of c's is in progress
 };

@@ -49,7 +49,7 @@ struct Solitaire {
         std::array<std::int8_t, 13> cartes{};   // the face-up run, its base first
         std::int8_t n = 0;                       // face-up cards
         std::int8_t d = 0;                       // face-down cards under them
-        std::uint32_t code = 0;                  // all of it in 25 bits (`coder`)
+        std::uint64_t ha = 0, hb = 0;            // its share of the position's key (`coder`)
     };
     struct Etat {
         std::array<Pile, 7> piles{};
@@ -81,7 +81,7 @@ struct Solitaire {
             e.piles[k].d = static_cast<std::int8_t>(k);
             e.piles[k].n = 1;
             e.piles[k].cartes[0] = static_cast<std::int8_t>(jeu[debut_pile(k) + k]);
-            coder(e.piles[k]);
+            coder(e.piles[k], k);
         }
         e.talon = (1u << 24) - 1;
         return e;
@@ -128,6 +128,21 @@ struct Solitaire {
         const int a = s == 0 || s == 3 ? 1 : 0, b = s == 0 || s == 3 ? 2 : 3;
         return fondations[a] >= r && fondations[b] >= r && fondations[autre] >= r - 1;
     }
+    // The two cards card c goes onto on a pile (bit h: card h); none for a king.
+    static constexpr std::array<std::uint64_t, 52> porteurs = [] {
+        std::array<std::uint64_t, 52> p{};
+        for (int c = 0; c < 52; ++c) {
+            const int r = rang_carte(c);
+            if (r < 12) p[c] = 1ull << ((carte_rouge(c) ? 0 : 13) + r + 1) | 1ull << ((carte_rouge(c) ? 39 : 26) + r + 1);
+        }
+        return p;
+    }();
+    // The lower cards of card c's suit (bit h: card h).
+    static constexpr std::array<std::uint64_t, 52> dessous = [] {
+        std::array<std::uint64_t, 52> d{};
+        for (int c = 0; c < 52; ++c) d[c] = (1ull << c) - (1ull << (couleur_carte(c) * 13));
+        return d;
+    }();
     // The piles whose top takes card x (bit q: pile q), for every card.
     static std::array<std::uint8_t, 52> preneurs(const Etat& e)
     {
@@ -161,58 +176,57 @@ struct Solitaire {
     bool figee(const Etat& e) const
     {
         using u64 = std::uint64_t;
-        // Each pile bottom up, and where each card lies: its pile (7 the stock, -1 a foundation)
-        // and its height there. Only the highest card of the set in a pile can be the first of its
-        // pile to move, alone; a card can be a pile's top once no card of the set lies on it, at
-        // or above the highest one.
-        std::array<std::array<std::int8_t, 19>, 7> pile{};
+        // Each pile bottom up. Only the highest card of the set in a pile can be the first of its pile to move, alone;
+        // a card can be a pile's top once no card of the set lies on it, at or above the highest
+        // one: `bloque` holds the cards that cannot, those under it and the stock cards of the set.
+        std::array<std::array<std::int8_t, 19>, 7> pile;
         std::array<int, 7> haut{}, taille{};   // the height of the highest card of the set in each pile (or -1), its cards
-        std::array<std::int8_t, 52> lieu, hauteur{};
-        lieu.fill(-1);
         u64 s = 0;
         for (int k = 0; k < 7; ++k) {
             const Pile& p = e.piles[k];
             int m = 0;
             for (int i = 0; i < p.d; ++i) pile[k][m++] = static_cast<std::int8_t>(jeu[debut_pile(k) + i]);
             for (int i = 0; i < p.n; ++i) pile[k][m++] = p.cartes[i];
-            for (int i = 0; i < m; ++i) {
-                lieu[pile[k][i]] = static_cast<std::int8_t>(k);
-                hauteur[pile[k][i]] = static_cast<std::int8_t>(i);
-                s |= 1ull << pile[k][i];
-            }
+            for (int i = 0; i < m; ++i) s |= 1ull << pile[k][i];
             haut[k] = m - 1;
             taille[k] = m;
         }
+        u64 bloque = s;
+        for (int k = 0; k < 7; ++k)
+            if (taille[k] > 0) bloque &= ~(1ull << pile[k][taille[k] - 1]);
         std::array<int, 24> talon{};
         int n = 0;
+        u64 au_talon = 0;
         for (std::uint32_t t = e.talon; t; t &= t - 1) {
             talon[n] = jeu[28 + __builtin_ctz(t)];
-            lieu[talon[n]] = 7;
-            s |= 1ull << talon[n++];
+            au_talon |= 1ull << talon[n++];
         }
-        u64 au_talon = 0;
-        for (int i = 0; i < n; ++i) au_talon |= 1ull << talon[i];
+        s |= au_talon;
+        bloque |= au_talon;
+        u64 d = (1ull << n) - 1;   // the stock cards of the set, by their places
         const std::uint32_t a_portee = accessibles(e);
         auto dans = [&](int c) { return (s >> c & 1) != 0; };
-        auto libre = [&](int h) { return lieu[h] < 0 || (lieu[h] == 7 ? !dans(h) : haut[lieu[h]] <= hauteur[h]); };
         // A pile can be empty when it is, or once its cards, all out of the set, have left: the
         // king at its bottom, if any, only by going up (into another empty pile it would leave as
-        // many empty piles as before).
-        auto monte = [&](int c) { return (s & ((1ull << c) - (1ull << (couleur_carte(c) * 13)))) == 0; };
-        auto vide = [&](int sauf) {
+        // many empty piles as before). A king asked about is one of the set, so its own pile, if
+        // any, still holds a card of the set and is not counted.
+        auto monte = [&](int c) { return (s & dessous[c]) == 0; };
+        auto vide = [&] {
             for (int q = 0; q < 7; ++q)
-                if (q != sauf && haut[q] < 0 && (taille[q] == 0 || !est_roi(pile[q][0]) || monte(pile[q][0]))) return true;
+                if (haut[q] < 0 && (taille[q] == 0 || !est_roi(pile[q][0]) || monte(pile[q][0]))) return true;
             return false;
         };
         auto deposer = [&](int c) {   // onto a card, or a king into an empty pile (a run goes nowhere else)
             const int r = rang_carte(c);
-            if (r == 12) return vide(lieu[c]);
-            return libre((carte_rouge(c) ? 0 : 13) + r + 1) || libre((carte_rouge(c) ? 39 : 26) + r + 1);
+            if (r == 12) return vide();
+            return (porteurs[c] & ~bloque) != 0;
         };
         auto ailleurs = [&](int c) { return monte(c) || deposer(c); };
         auto sortir = [&](int k, int h) {   // the pile's cards from height h up leave the set
-            for (int i = h; i <= haut[k]; ++i) s &= ~(1ull << pile[k][i]);
+            const int avant = haut[k];
+            for (int i = h; i <= avant; ++i) s &= ~(1ull << pile[k][i]);
             while (haut[k] >= 0 && !dans(pile[k][haut[k]])) --haut[k];
+            for (int i = std::max(haut[k], 0); i < avant; ++i) bloque &= ~(1ull << pile[k][i]);
         };
         for (bool change = true; change && s;) {
             change = false;
@@ -227,7 +241,10 @@ struct Solitaire {
                     change = true;
                 }
             }
-            if ((s & au_talon) != 0 && liberer_talon(talon, n, a_portee, s, [&](int c) { return ailleurs(c); })) change = true;
+            if (d && liberer_talon_places(talon, n, a_portee, d, s, ailleurs)) {
+                bloque = (bloque & ~au_talon) | (s & au_talon);
+                change = true;
+            }
         }
         return s != 0;
     }
@@ -305,13 +322,13 @@ struct Solitaire {
             p.cartes[0] = static_cast<std::int8_t>(jeu[debut_pile(k) + p.d]);
             p.n = 1;
         }
-        coder(p);
+        coder(p, k);
     }
     static void poser(Etat& e, int q, int c)
     {
         Pile& p = e.piles[q];
         p.cartes[p.n++] = static_cast<std::int8_t>(c);
-        coder(p);
+        coder(p, q);
     }
     static void ranger(Etat& e, int c) { ++e.fondations[couleur_carte(c)]; }
     // The stock turned until p cards lie on the waste, whose top then leaves it.
@@ -346,8 +363,11 @@ struct Solitaire {
             break;
         }
         case Genre::suite_pile: {
-            const Pile p = e.piles[c.de];
-            for (int i = 0; i < p.n; ++i) poser(e, c.vers, p.cartes[i]);
+            const Pile& p = e.piles[c.de];
+            Pile& q = e.piles[c.vers];
+            std::copy(p.cartes.begin(), p.cartes.begin() + p.n, q.cartes.begin() + q.n);
+            q.n = static_cast<std::int8_t>(q.n + p.n);
+            coder(q, c.vers);
             enlever(e, c.de, p.n);
             break;
         }
@@ -363,8 +383,9 @@ struct Solitaire {
     bool gagne(const Etat& e) const { return points(e) == 52; }
 
     // A face-up run is a base and, for each card above it, which of the two suits of its colour it
-    // has: its base, length, suits and face-down count fit in 25 bits.
-    static void coder(Pile& p)
+    // has: its base, length, suits and face-down count fit in 25 bits. Pile k's share of the key
+    // is worked out here, once per change of the pile.
+    static void coder(Pile& p, int k)
     {
         std::uint32_t x = static_cast<std::uint32_t>(p.d) << 22 | static_cast<std::uint32_t>(p.n) << 18;
         if (p.n > 0) x |= static_cast<std::uint32_t>(p.cartes[0]) << 12;
@@ -372,7 +393,10 @@ struct Solitaire {
             const int s = couleur_carte(p.cartes[i]);
             x |= static_cast<std::uint32_t>(s == 0 || s == 1) << (i - 1);
         }
-        p.code = x;
+        // A pile with face-down cards is known by its number, the others only by what they hold.
+        const std::uint64_t y = x | static_cast<std::uint64_t>(p.d > 0 ? k : 7) << 25;
+        p.ha = melanger(y * 0x9E3779B97F4A7C15ull + 1);
+        p.hb = melanger(y ^ 0xC2B2AE3D27D4EB4Full);
     }
     Cle cle(const Etat& e) const
     {
@@ -384,11 +408,9 @@ struct Solitaire {
         for (int s = 0; s < 4; ++s) a |= static_cast<std::uint64_t>(e.fondations[s]) << (29 + 4 * s);
         std::uint64_t b = melanger(a ^ 0x5bd1e995u);
         a = melanger(a);
-        for (int k = 0; k < 7; ++k) {
-            // A pile with face-down cards is known by its number, the others only by what they hold.
-            const std::uint64_t x = e.piles[k].code | static_cast<std::uint64_t>(e.piles[k].d > 0 ? k : 7) << 25;
-            a += melanger(x * 0x9E3779B97F4A7C15ull + 1);
-            b += melanger(x ^ 0xC2B2AE3D27D4EB4Full);
+        for (const Pile& p : e.piles) {
+            a += p.ha;
+            b += p.hb;
         }
         return {a, b};
     }
@@ -542,7 +564,7 @@ std::function<Resultat()> recherche_solitaire_depuis(const VueTable& t, const Bu
             p.cartes[i] = static_cast<std::int8_t>(t.tas[k][i]);
             sur_pile[t.tas[k][i]] = true;
         }
-        Solitaire::coder(p);
+        Solitaire::coder(p, k);
     }
     for (int f = 0; f < 4; ++f)
         if (t.rangement[f] >= 0 && t.rangement[f] < 52)
