@@ -97,6 +97,23 @@ struct QuatreCoins {
         return r;
     }();
 
+    static constexpr std::uint64_t toutes = (1ull << 52) - 1;
+    // The cards of each suit on their corner at each height.
+    std::array<std::array<std::uint64_t, 14>, 4> chez_soi_ = [this] {
+        std::array<std::array<std::uint64_t, 14>, 4> m{};
+        for (int s = 0; s < 4; ++s)
+            for (int h = 0; h <= 13; ++h)
+                for (int c = 13 * s; c < 13 * s + 13; ++c)
+                    if (q_[c] < h) m[s][h] |= 1ull << c;
+        return m;
+    }();
+    // The cards next in their suit after those of m (the ace after the king).
+    static std::uint64_t apres(std::uint64_t m)
+    {
+        constexpr std::uint64_t rois = 0x8004002001ull << 12, autres = 0xfff * 0x8004002001ull;
+        return (m & autres) << 1 | (m & rois) >> 12;
+    }
+
     // Card c goes on its suit's corner (its base card onto an empty one).
     bool prend(const Etat& e, int c) const { return e.hauteur[couleur_carte(c)] == q_[c]; }
     // c onto the cross top u: one rank lower, a king on an ace.
@@ -167,39 +184,49 @@ struct QuatreCoins {
     bool figee(const Etat& e) const
     {
         using u64 = std::uint64_t;
-        u64 reste = 0, sur_croix = 0;
-        for (int c = 0; c < 52; ++c)
-            if (!chez_soi(e, c)) reste |= 1ull << c;
+        u64 reste = toutes;
+        for (int s = 0; s < 4; ++s) reste &= ~chez_soi_[s][e.hauteur[s]];
+        // Each pile top first, and below each place the cards under it; the waste likewise.
+        std::array<std::array<std::int8_t, 52>, piles> pile;
+        std::array<std::array<u64, 53>, piles> sous;
+        std::array<int, piles> haut{};   // the place of the highest card of the set, top first
+        std::array<int, piles> hauteurs{};
+        u64 sur_croix = 0;
         for (int j = 0; j < piles; ++j) {
             if (e.sommet[j] < 0) return false;
-            for (int c = e.sommet[j]; c >= 0; c = e.dessous[c]) sur_croix |= 1ull << c;
+            int n = 0;
+            for (int c = e.sommet[j]; c >= 0; c = e.dessous[c]) pile[j][n++] = static_cast<std::int8_t>(c);
+            hauteurs[j] = n;
+            sous[j][n - 1] = 0;
+            for (int i = n - 1; i > 0; --i) sous[j][i - 1] = sous[j][i] | 1ull << pile[j][i];
+            sur_croix |= sous[j][0] | 1ull << pile[j][0];
         }
-        std::array<std::int8_t, taille_pioche> talon{};   // the waste, top first
+        std::array<std::int8_t, taille_pioche> talon;   // the waste, top first
+        std::array<u64, taille_pioche + 1> sous_talon;
         int n = 0;
         for (u64 t = e.talon; t; t &= ~(1ull << (63 - __builtin_clzll(t))))
             talon[n++] = static_cast<std::int8_t>(jeu[debut_pioche + 63 - __builtin_clzll(t)]);
+        sous_talon[n] = 0;
+        for (int i = n; i > 0; --i) sous_talon[i - 1] = sous_talon[i] | 1ull << talon[i - 1];
+        int haut_talon = 0;
+        // The set only shrinks from round to round, so the highest card of it in each pile only
+        // goes down.
         for (u64 f = reste;;) {
             u64 dessous = 0;   // under one of the set
             for (int j = 0; j < piles; ++j) {
-                bool vu = false;
-                for (int c = e.sommet[j]; c >= 0; c = e.dessous[c]) {
-                    if (vu) dessous |= 1ull << c;
-                    vu = vu || (f >> c & 1);
-                }
-                if (!vu) return false;   // the pile can be emptied
+                int& i = haut[j];
+                while (i < hauteurs[j] && !(f >> pile[j][i] & 1)) ++i;
+                if (i == hauteurs[j]) return false;   // the pile can be emptied
+                dessous |= sous[j][i];
             }
-            for (int i = 0, vu = 0; i < n; ++i) {
-                if (vu) dessous |= 1ull << talon[i];
-                vu = vu || (f >> talon[i] & 1);
-            }
+            while (haut_talon < n && !(f >> talon[haut_talon] & 1)) ++haut_talon;
+            if (haut_talon < n) dessous |= sous_talon[haut_talon + 1];
             const u64 cibles = reste & ~dessous & (~f | sur_croix);
-            u64 g = f;
-            for (u64 t = f & ~dessous; t; t &= t - 1) {
-                const int c = __builtin_ctzll(t);
-                const int q = q_[c];
-                const int avant = 13 * couleur_carte(c) + (rang_carte(c) + 12) % 13;
-                if (q == 0 || !(f >> avant & 1) || (cibles & rangs_[(q + 1) % 13])) g &= ~(1ull << c);
-            }
+            // Out of the set: the base cards, the cards whose card before them in their suit is
+            // out of it, the cards of a rank with a card one rank higher among `cibles`.
+            u64 partent = rangs_[0] | apres(toutes & ~f);
+            for (int q = 0; q < 13; ++q) partent |= rangs_[q] & -static_cast<u64>((cibles & rangs_[(q + 1) % 13]) != 0);
+            const u64 g = f & ~(f & ~dessous & partent);
             if (g == f) return f != 0;
             f = g;
         }
