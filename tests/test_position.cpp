@@ -44,12 +44,11 @@ Resultat depuis_la_table(int k, const Resultat& deal, double part, int* points =
     return recherche ? recherche() : Resultat{};
 }
 
-// The games whose search of a deal is the very search the one from a table makes: Pyramide,
-// Solitaire, Champ, Calcul (its beam, then its walks), Trois tirages (its walk and its shuffled
-// ones) and Impossible (its exact walk and its walk without the end search, both from the table).
-// The others search a deal with tricks of their own (Golf's walk that turns the stock straight to a
-// playable card, the shuffled walks and the beam of Quatre coins).
-bool meme_marche(int k) { return k == 1 || k == 3 || k == 4 || k == 6 || k == 7 || k == 8; }
+// The games whose search of a deal is the very search the one from a table makes: all but Golf,
+// whose deal's walk turns the stock straight to a playable card. Calcul's and Quatre coins' beams
+// and their walks, Trois tirages' shuffled walks and Impossible's walk without the end search all
+// start from the table.
+bool meme_marche(int k) { return k != 2; }
 
 class Position : public ::testing::TestWithParam<int> {};
 

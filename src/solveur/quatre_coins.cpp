@@ -397,6 +397,7 @@ struct FaisceauCoins {
     };
 
     const QuatreCoins& jeu;
+    Etat depart;   // the first level's position: the deal's, or a table's
     std::uint64_t etats = 0;
     int poids_points = 4;   // a point against one card lying over a card wanted before it
     int par_racine = 200;   // positions met from each kept position, at most, in a level
@@ -438,7 +439,7 @@ struct FaisceauCoins {
     // The best line met with this width (a win when its points are 52), within the budget.
     std::vector<Coup> chercher(int largeur, std::uint64_t etats_max, Horloge::time_point echeance, int& meilleur)
     {
-        std::vector<Noeud> noeuds{{jeu.depart(), -1, {}}};
+        std::vector<Noeud> noeuds{{depart, -1, {}}};
         std::vector<int> niveau{0};
         int meilleur_noeud = 0;
         meilleur = jeu.points(noeuds[0].etat);
@@ -504,20 +505,18 @@ struct FaisceauCoins {
     }
 };
 
-}  // namespace
-
 // The walk in the order above on its first 40 000 positions; then, in turn, a beam (widths 20, 40,
 // 80 …, each tried twice: points weighed four times, then twice, the cards badly placed) and short
 // walks in shuffled orders, their sizes 600 positions times Luby's sequence, a beam begun whenever
 // the beams have met no more positions than the walks and fewer than 300 000 (the beam wins early
 // or not at all; the walks win on later). Every share is counted in positions: a larger budget
 // walks the same steps, and further.
-Resultat resoudre_quatre_coins(const Jeu52& jeu, const Budget& budget)
+template <class J>
+Resultat chercher_coins(const J& coins, const Budget& budget)
 {
     constexpr std::uint64_t part_faisceau = 300'000;
-    const QuatreCoins coins{jeu};
     const Horloge::time_point echeance = echeance_dans(budget.secondes);
-    Marche<QuatreCoins> principale(coins);
+    Marche<J> principale(coins);
     std::uint64_t etats = principale.etats();
     auto reste = [&] { return budget.etats > etats ? budget.etats - etats : 0; };
     auto fini = [&] { return reste() == 0 || Horloge::now() > echeance; };
@@ -525,7 +524,7 @@ Resultat resoudre_quatre_coins(const Jeu52& jeu, const Budget& budget)
     etats = principale.etats();
     if (principale.issue() != Issue::inconnue) return principale.resultat();
 
-    FaisceauCoins f{coins};
+    FaisceauCoins f{coins, coins.depart()};
     int points_faisceau = 0;
     std::vector<CoupCoins> meilleure_ligne;
     Resultat meilleur = principale.resultat();
@@ -544,9 +543,9 @@ Resultat resoudre_quatre_coins(const Jeu52& jeu, const Budget& budget)
             if (points_faisceau == 52) break;
             continue;
         }
-        QuatreCoins melange = coins;
+        J melange = coins;
         melange.ordre = melanger(i);
-        Marche<QuatreCoins> m(melange);
+        Marche<J> m(melange);
         m.avancer(std::min(600 * luby(i++), reste()) - 1, echeance);
         etats += m.etats();
         marches += m.etats();
@@ -559,6 +558,13 @@ Resultat resoudre_quatre_coins(const Jeu52& jeu, const Budget& budget)
     garder_ligne_faisceau(meilleur, coins, points_faisceau, meilleure_ligne);
     meilleur.etats = etats;
     return meilleur;
+}
+
+}  // namespace
+
+Resultat resoudre_quatre_coins(const Jeu52& jeu, const Budget& budget)
+{
+    return chercher_coins(QuatreCoins{jeu}, budget);
 }
 
 // The table of a Quatre coins in play: the cross piles are `tas` 0-4, bottom first; a corner's top
@@ -588,5 +594,7 @@ std::function<Resultat()> recherche_quatre_coins_depuis(const VueTable& t, const
     for (int i = 0; i < t.nb_retournees && i < 52; ++i) e.talon |= 1ull << (position[t.retournees[i]] - debut_pioche);
     e.pioche = static_cast<std::int8_t>(t.dos[0].visible ? t.pioche : taille_pioche);
     e.retournee = t.memo_coup[10] != 52;
-    return recherche_depuis<QuatreCoins>(t.jeu, e, b, Relances{0.01, 150, 1});
+    // The deal's own search from there, its beam too: straight after the deal it walks the very
+    // positions the deal's does.
+    return [jeu = t.jeu, e, b] { return chercher_coins(DepuisPosition<QuatreCoins>{QuatreCoins{jeu}, e}, b); };
 }
