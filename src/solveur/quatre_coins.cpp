@@ -401,28 +401,31 @@ struct FaisceauCoins {
     std::uint64_t etats = 0;
     int poids_points = 4;   // a point against one card lying over a card wanted before it
     int par_racine = 200;   // positions met from each kept position, at most, in a level
+    ClesDuNiveau vus;
+
+    FaisceauCoins(const QuatreCoins& j, const Etat& d) : jeu(j), depart(d) {}
 
     // Points, against: each pair of cards of a cross pile whose upper card is wanted on its corner
     // later than the lower one, each waste card under one wanted later, and three for each waste
     // card (the waste is played from its top alone, so every card there waits).
     int note(const Etat& e) const
     {
-        std::array<std::int8_t, 52> besoin{};   // cards of its suit still to go up before it
-        for (int c = 0; c < 52; ++c) besoin[c] = static_cast<std::int8_t>(jeu.q_[c] - e.hauteur[couleur_carte(c)]);
+        auto besoin = [&](int c) { return jeu.q_[c] - e.hauteur[couleur_carte(c)]; };   // cards of its suit to go up before it
         int contre = 0;
-        std::array<std::int8_t, 52> pile{};   // bottom first
         for (int j = 0; j < piles; ++j) {
-            std::array<int, 14> plus_tot{};   // the cards below, by how soon they are wanted
-            for (int c = e.sommet[j], i = e.nombre[j] - 1; c >= 0; c = e.dessous[c], --i) pile[i] = static_cast<std::int8_t>(c);
-            for (int i = 0; i < e.nombre[j]; ++i) {
-                const int b = besoin[pile[i]];
-                for (int k = 0; k < b; ++k) contre += plus_tot[k];
-                ++plus_tot[b];
+            // From the top down, the cards above by how soon each is wanted: four bits for each
+            // count, as many of them set as cards (at most one per suit); those above this one
+            // wanted later, the bits past its own four.
+            std::uint64_t dessus = 0;
+            for (int c = e.sommet[j]; c >= 0; c = e.dessous[c]) {
+                const int b = 4 * besoin(c);
+                contre += __builtin_popcountll(dessus >> b >> 4);
+                dessus |= ((dessus >> b & 0xf) << 1 | 1) << b;
             }
         }
         int haut = -1;   // from the waste's top down: the latest wanted over it
         for (std::uint64_t t = e.talon; t; t &= ~(1ull << (63 - __builtin_clzll(t)))) {
-            const int b = besoin[jeu.jeu[debut_pioche + 63 - __builtin_clzll(t)]];
+            const int b = besoin(jeu.jeu[debut_pioche + 63 - __builtin_clzll(t)]);
             contre += 3 + (b < haut);
             haut = std::max(haut, b);
         }
@@ -454,7 +457,7 @@ struct FaisceauCoins {
             return l;
         };
         for (int tour = 0; !niveau.empty(); ++tour) {
-            Vus vus;
+            vus.vider();
             file.clear();
             candidats.clear();
             compte.assign(noeuds.size(), 0);
