@@ -448,7 +448,7 @@ struct FaisceauCoins {
         meilleur = jeu.points(noeuds[0].etat);
         std::vector<Pas> file;
         std::vector<std::pair<int, int>> candidats;   // note, step (the earlier of two alike: fewer moves)
-        std::vector<int> compte;   // positions met from each kept one in this level
+        std::vector<int> compte;   // positions met from each kept one in this level (kept one after the other)
         std::vector<Coup> v;
         auto ligne = [&](int pas) {
             std::vector<Coup> l;
@@ -460,7 +460,8 @@ struct FaisceauCoins {
             vus.vider();
             file.clear();
             candidats.clear();
-            compte.assign(noeuds.size(), 0);
+            compte.assign(niveau.size(), 0);
+            const int premier = niveau.front();
             for (int racine : niveau) {
                 const Etat& e = noeuds[racine].etat;
                 if (tour == 0)
@@ -472,7 +473,7 @@ struct FaisceauCoins {
                 v.clear();
                 jeu.coups(file[i].etat, v);
                 if (tourne(v)) candidats.push_back({note(file[i].etat), static_cast<int>(i)});
-                int& venus = compte[file[i].racine];
+                int& venus = compte[static_cast<std::size_t>(file[i].racine - premier)];
                 for (const Coup& c : v) {
                     if (c.genre == Genre::tourner || venus >= par_racine) continue;
                     Etat e = jeu.jouer(file[i].etat, c);
