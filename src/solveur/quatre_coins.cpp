@@ -405,6 +405,14 @@ struct FaisceauCoins {
 
     FaisceauCoins(const QuatreCoins& j, const Etat& d) : jeu(j), depart(d) {}
 
+    // The bits set in x (at hand: no call out, whatever the processor).
+    static int nombre_bits(std::uint64_t x)
+    {
+        x -= x >> 1 & 0x5555555555555555ull;
+        x = (x & 0x3333333333333333ull) + (x >> 2 & 0x3333333333333333ull);
+        x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0full;
+        return static_cast<int>(x * 0x0101010101010101ull >> 56);
+    }
     // Points, against: each pair of cards of a cross pile whose upper card is wanted on its corner
     // later than the lower one, each waste card under one wanted later, and three for each waste
     // card (the waste is played from its top alone, so every card there waits).
@@ -419,7 +427,7 @@ struct FaisceauCoins {
             std::uint64_t dessus = 0;
             for (int c = e.sommet[j]; c >= 0; c = e.dessous[c]) {
                 const int b = 4 * besoin(c);
-                contre += __builtin_popcountll(dessus >> b >> 4);
+                contre += nombre_bits(dessus >> b >> 4);
                 dessus |= ((dessus >> b & 0xf) << 1 | 1) << b;
             }
         }
