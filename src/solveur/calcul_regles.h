@@ -80,7 +80,8 @@ struct Calcul {
     std::array<int, 48> pioche{};   // the stock in turning order
     mutable std::uint64_t ordre = 0;   // 0: the order below; else a shuffle of it
 
-    std::array<std::array<std::int8_t, 13>, 49> prochain{};   // the first place of each rank in the stock from each place on (48: none)
+    // The first place of each rank in the stock from each place on (48: none).
+    std::array<std::array<std::int8_t, 13>, 49> prochain{};
     std::array<unsigned, 49> rangs_pioche{};   // the ranks in the stock from each place on, one bit each
 
     explicit Calcul(const Jeu52& j) : jeu(j)

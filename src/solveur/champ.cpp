@@ -140,7 +140,8 @@ struct Champ {
             a_portee &= ~1ull;
         }
         auto vide = [&] { return haut[0] < 0 || haut[1] < 0 || haut[2] < 0 || haut[3] < 0; };
-        auto sur = [&](int c) { return (s & dessous_couleur[c]) == 0 || (libres & porteurs[c]) != 0; };   // up, or onto a card
+        // Up, or onto a card.
+        auto sur = [&](int c) { return (s & dessous_couleur[c]) == 0 || (libres & porteurs[c]) != 0; };
         u64 d = (1ull << n) - 1;   // the stock's cards of the set, by their places in turning order
         auto ailleurs = [&](int c) {
             if (!sur(c) && !(porteurs[c] == 0 && haut[4] < 0 && vide())) return false;   // a king

@@ -110,8 +110,9 @@ struct Impossible {
     // suit lying under the first card too. The twin leaves the waste first, neither up (its lower
     // card is still there) nor into an empty pile, so onto the other card the two could go onto,
     // and stays on it until it goes up, after the first card has left: no card but the two ever
-    // goes onto that card, and the first card is left with nowhere to go. Per stock card, as masks of the stock's places (a card outside the stock is
-    // never under it): the lower cards of its suit, each card it could go onto.
+    // goes onto that card, and the first card is left with nowhere to go. Per stock card, as masks
+    // of the stock's places (a card outside the stock is never under it): the lower cards of its
+    // suit, each card it could go onto.
     struct Bloquants {
         std::array<std::uint64_t, taille_pioche> plus_bas{}, porteur_a{}, porteur_b{};
         std::array<int, taille_pioche> jumelle{};   // the stock place of its twin, or 64
@@ -349,13 +350,13 @@ struct Impossible {
 
 }  // namespace
 
-// The exact walk and the relaxed one in turns, each taken up where it stopped, with steps of
-// 10 and 90 positions doubled at each turn (a tenth of the positions for the exact walk): the exact walk decides most deals at once,
-// with the best points a line can reach; the relaxed walk proves a lost deal lost (its best line
-// cut to what the exact game plays) or finds a line that wins in the exact game too. A relaxed win
-// that the exact game does not play leaves the relaxed walk looking for another, but it can no
-// longer prove anything. The steps depend on nothing but the positions met, so a larger budget
-// only walks further.
+// The exact walk and the relaxed one in turns, each taken up where it stopped, with steps of 10
+// and 90 positions doubled at each turn (a tenth of the positions for the exact walk): the exact
+// walk decides most deals at once, with the best points a line can reach; the relaxed walk proves
+// a lost deal lost (its best line cut to what the exact game plays) or finds a line that wins in
+// the exact game too. A relaxed win that the exact game does not play leaves the relaxed walk
+// looking for another, but it can no longer prove anything. The steps depend on nothing but the
+// positions met, so a larger budget only walks further.
 namespace {
 
 Resultat resoudre(const Impossible& exact, const Impossible& relache, const Budget& budget)

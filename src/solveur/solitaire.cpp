@@ -176,9 +176,10 @@ struct Solitaire {
     bool figee(const Etat& e) const
     {
         using u64 = std::uint64_t;
-        // Each pile bottom up. Only the highest card of the set in a pile can be the first of its pile to move, alone;
-        // a card can be a pile's top once no card of the set lies on it, at or above the highest
-        // one: `bloque` holds the cards that cannot, those under it and the stock cards of the set.
+        // Each pile bottom up. Only the highest card of the set in a pile can be the first of its
+        // pile to move, alone; a card can be a pile's top once no card of the set lies on it, at or
+        // above the highest one: `bloque` holds the cards that cannot, those under it and the stock
+        // cards of the set.
         std::array<std::array<std::int8_t, 19>, 7> pile;
         std::array<int, 7> haut{}, taille{};   // the height of the highest card of the set in each pile (or -1), its cards
         u64 s = 0;
