@@ -8,8 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
-#include <memory>
 #include <string>
 
 #include "donnes/numeros.h"
@@ -99,16 +99,21 @@ TEST(DonnesALaSouris, EncoreGagnerChercheSansBloquerEtNeChangeRien)
     const Image& pioche = t.dos[0];
     f.tapis->appui(QPointF(pioche.left + 10, pioche.top + 10), Qt::LeftButton);
     EXPECT_NE(t.compte_points, points);
-    auto message = std::make_shared<bool>(false);
-    quand_modal([message](QWidget* w) {
-        if (auto* m = qobject_cast<DialogueMessage*>(w)) {
-            *message = true;
+    // A message that came all the same is answered, and noted. The probe is the test's own: it
+    // ends with the test, and never answers the dialogs of the tests after it.
+    bool message = false;
+    QTimer sonde;
+    sonde.setInterval(10);
+    QObject::connect(&sonde, &QTimer::timeout, [&message] {
+        if (auto* m = qobject_cast<DialogueMessage*>(QApplication::activeModalWidget())) {
+            message = true;
             m->bouton_ok()->click();
         }
     });
+    sonde.start();
     EXPECT_TRUE(FenetreDeTest::attendre([&] { return f.tapis->action(Ajout::encore)->isEnabled(); }, 10000));
     FenetreDeTest::attendre([] { return false; }, 300);
-    EXPECT_FALSE(*message);
+    EXPECT_FALSE(message);
 }
 
 }  // namespace
