@@ -23,31 +23,13 @@
 #include <vector>
 
 #include "core/cartes.h"
-#include "games/commun/descend_alterne.h"
 #include "solveur/position.h"
 #include "solveur/solveur.h"
+#include "solveur/tables_cartes.h"
 
 namespace champ_solveur {
 
 inline bool rouge(int c) { return carte_rouge(c); }
-
-// Per card: the lower cards of its suit, and the two cards it could lie on in a waiting pile (one
-// rank higher, the other colour; none for a king), as the games' `descend_alterne` says.
-struct TablesCartes {
-    std::array<std::uint64_t, 52> dessous_couleur{}, porteurs{};
-    constexpr TablesCartes()
-    {
-        for (int c = 0; c < 52; ++c) {
-            const int r = c % 13, f = c - r;
-            dessous_couleur[c] = (1ull << c) - (1ull << f);
-            for (int x = 0; x < 52; ++x)
-                if (::descend_alterne(x, c)) porteurs[c] |= 1ull << x;
-        }
-    }
-};
-inline constexpr TablesCartes tables_cartes;
-inline constexpr const std::array<std::uint64_t, 52>& dessous_couleur = tables_cartes.dessous_couleur;
-inline constexpr const std::array<std::uint64_t, 52>& porteurs = tables_cartes.porteurs;
 
 // Card y goes onto card x of a waiting pile (the games' rule, read from its table).
 inline bool va_sur_attente(int x, int y) { return (porteurs[y] >> x & 1) != 0; }

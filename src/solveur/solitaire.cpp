@@ -20,6 +20,7 @@
 #include "solveur/position.h"
 #include "solveur/talon_fige.h"
 #include "solveur/solveur.h"
+#include "solveur/tables_cartes.h"
 
 namespace {
 
@@ -128,21 +129,6 @@ struct Solitaire {
         const int a = s == 0 || s == 3 ? 1 : 0, b = s == 0 || s == 3 ? 2 : 3;
         return fondations[a] >= r && fondations[b] >= r && fondations[autre] >= r - 1;
     }
-    // The two cards card c goes onto on a pile (bit h: card h); none for a king.
-    static constexpr std::array<std::uint64_t, 52> porteurs = [] {
-        std::array<std::uint64_t, 52> p{};
-        for (int c = 0; c < 52; ++c) {
-            const int r = rang_carte(c);
-            if (r < 12) p[c] = 1ull << ((carte_rouge(c) ? 0 : 13) + r + 1) | 1ull << ((carte_rouge(c) ? 39 : 26) + r + 1);
-        }
-        return p;
-    }();
-    // The lower cards of card c's suit (bit h: card h).
-    static constexpr std::array<std::uint64_t, 52> dessous = [] {
-        std::array<std::uint64_t, 52> d{};
-        for (int c = 0; c < 52; ++c) d[c] = (1ull << c) - (1ull << (couleur_carte(c) * 13));
-        return d;
-    }();
     // The piles whose top takes card x (bit q: pile q), for every card.
     static std::array<std::uint8_t, 52> preneurs(const Etat& e)
     {
@@ -211,7 +197,7 @@ struct Solitaire {
         // king at its bottom, if any, only by going up (into another empty pile it would leave as
         // many empty piles as before). A king asked about is one of the set, so its own pile, if
         // any, still holds a card of the set and is not counted.
-        auto monte = [&](int c) { return (s & dessous[c]) == 0; };
+        auto monte = [&](int c) { return (s & dessous_couleur[c]) == 0; };
         auto vide = [&] {
             for (int q = 0; q < 7; ++q)
                 if (haut[q] < 0 && (taille[q] == 0 || !est_roi(pile[q][0]) || monte(pile[q][0]))) return true;
