@@ -96,13 +96,8 @@ int main(int argc, char** argv)
     Tapis tapis(cartes, donnees, QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
                 Tapis::Creation::apres_affichage, place,
                 QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    // A signal to end ends it as "Quitter" does: the help closed, the window closed, every event
-    // loop left (a dialog's too), then the destructors.
-    const FinSurSignal fin([&tapis] {
-        tapis.plateforme().fermer_aide();
-        tapis.close();
-        QCoreApplication::exit(0);
-    });
+    // A signal to end ends it as "Quitter" does.
+    const FinSurSignal fin([&tapis] { tapis.finir_sur_signal(); });
     const QString manque = verification.valid() && cartes == cartes_tot ? verification.get() : ImagesCartes::verifier(cartes);
     if (!manque.isEmpty()) {
         QMessageBox::critical(nullptr, QStringLiteral("Solvane 1.0"),

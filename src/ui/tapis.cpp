@@ -623,6 +623,13 @@ bool Tapis::eventFilter(QObject* objet, QEvent* e)
     return QMainWindow::eventFilter(objet, e);
 }
 
+void Tapis::finir_sur_signal()
+{
+    plateforme_.fermer_aide();
+    close();
+    QCoreApplication::exit(0);
+}
+
 void Tapis::closeEvent(QCloseEvent* e)
 {
     plateforme_.fermer_aide();

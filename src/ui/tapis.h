@@ -59,6 +59,9 @@ public:
     void changer_taille(int pourcent) override;
     // A size for this run alone (the command line): taken now, not kept in the options.
     void imposer_taille(int pourcent);
+    // The end a signal asks for, as "Quitter" ends: the help closed, the window closed, every event
+    // loop left (a dialog's too); then the destructors.
+    void finir_sur_signal();
     int taille_choisie() const { return taille_choisie_; }
     int taille() const { return pourcent_; }
     const Echelle& echelle() const { return echelle_; }

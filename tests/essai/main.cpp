@@ -94,11 +94,7 @@ int main(int argc, char** argv)
                 Tapis::Creation::tout_de_suite, PlaceReglages::programme, repertoire.filePath(QStringLiteral("donnees")));
     tapis.plateforme().tirages_imposes = tirages;
     // Ended by a signal as the program is, so that the temporary settings go with it.
-    const FinSurSignal fin([&tapis] {
-        tapis.plateforme().fermer_aide();
-        tapis.close();
-        QCoreApplication::exit(0);
-    });
+    const FinSurSignal fin([&tapis] { tapis.finir_sur_signal(); });
     if (taille > 0) tapis.imposer_taille(taille);
     QObject::connect(&tapis, &Tapis::fermee, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     tapis.show();

@@ -23,9 +23,7 @@ TEST(FinSurSignal, PendantLAnimationDeVictoireElleArreteTout)
     bool fin_demandee = false;
     const FinSurSignal fin([&] {
         fin_demandee = true;
-        f.tapis->plateforme().fermer_aide();
-        f.tapis->close();
-        QCoreApplication::exit(0);
+        f.tapis->finir_sur_signal();
     });
     // A won line of this deal, played from the main loop as a player's presses: c<card>, d<back>.
     QTimer::singleShot(0, [&] {
