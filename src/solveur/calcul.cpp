@@ -75,12 +75,13 @@ Resultat faisceau_et_marches(const J& calcul, const Budget& budget, std::uint64_
                 continue;
             }
             if (emboitee.finie) {
-                // Level 1 in the beam's first four ways, level 2 in its first two, then level 3
-                // in one way after the other.
+                // Level 1 in the beam's first four ways, level 2 in its first two, over playouts
+                // of level 0 one position wide; then level 2 over playouts three wide (small
+                // beams), in one way after the other.
                 const int k = emboitees++;
-                const int niveau = k < 4 ? 1 : k < 6 ? 2 : 3;
-                em.f.regler(k < 4 ? k : k < 6 ? k - 4 : k - 6);
-                em.oublier();
+                em.largeur = k < 6 ? 1 : 3;
+                em.regler(k < 4 ? k : k < 6 ? k - 4 : k - 6);
+                const int niveau = k < 4 ? 1 : 2;
                 debut_emboitee = em.f.etats;
                 emboitee = Emboite::Recherche(calcul.depart(), niveau, calcul.points(calcul.depart()));
             }

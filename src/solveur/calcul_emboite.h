@@ -19,17 +19,19 @@ namespace calcul_solveur {
 // turned can leave (`Faisceau::suivants`), those with cards that can never go up left out. A
 // playout of level 0 follows, from a position, the child the beam ranks first each time; one of
 // level n + 1 tries each child of the position it stands on with a playout of level n, keeps the
-// best line met so far (the most points at its end) and steps to that line's next child. Each
-// level costs some fifty to a hundred times the one below: a search is taken up child by child
-// (`avancer`), so that it takes turns with the other searches.
+// best line met so far (the most points at its end) and steps to that line's next child. A
+// playout of level 0 may also be a small beam (`largeur` positions wide, `Faisceau::chercher`):
+// dearer, but its lines go further. Each level costs some fifty to a hundred times the one
+// below: a search is taken up child by child (`avancer`), so that it takes turns with the other
+// searches.
 //
-// A playout of a given level from a given position, in a given way of the beam's, always ends the
-// same: the points it ends on are kept for each position it passes (level 0) or starts from
-// (above), by a word of the position's key and the level, and a playout that meets a position
-// kept stops there, its line cut short (`Ligne::entiere` false) until that line is the best met,
-// played out again then without stopping at its start. Two positions of the same word would only
-// misjudge a playout (it proves nothing): a line is judged again once played out. The memory is
-// emptied for each search (`oublier`), as the order of the children changes with the way.
+// A playout of a given level and width from a given position, in a given way of the beam's,
+// always ends the same: the points it ends on are kept for each position it passes (a greedy
+// playout of level 0) or starts from (the others), by a word of the position's key, the level,
+// the width and the way, and a playout that meets a position kept stops there, its line cut short
+// (`Ligne::entiere` false) until that line is the best met, played out again then without stopping
+// at its start. The searches in one way thus share what they learn. Two positions of the same
+// word would only misjudge a playout (it proves nothing): a line is judged again once played out.
 struct Emboite {
     using Etat = Calcul::Etat;
     using Coup = Calcul::Coup;
@@ -46,6 +48,7 @@ struct Emboite {
     std::uint64_t etats_max = 0;
     Horloge::time_point echeance = Horloge::time_point::max();
     bool epuise = false;   // the budget ran out: every search stops where it stands
+    int largeur = 1;       // of the playouts of level 0
 
     Emboite(const Calcul& c, const Etat& depart) : f(c, depart) {}
 
@@ -144,23 +147,36 @@ struct Emboite {
         return true;
     }
 
-    void oublier() { memo_.vider(); }
+    // The way of the beam's its searches take (`Faisceau::regler`).
+    void regler(int k)
+    {
+        f.regler(k);
+        facon_ = k;
+    }
 
 private:
-    // The word of e's key and a level in the memory of the playouts, its six low bits clear (the
-    // points go there).
+    // The word of e's key, a level, the width of the playouts and the way in the memory of the
+    // playouts, its six low bits clear (the points go there).
     std::uint64_t mot_memo(const Etat& e, int niveau) const
     {
         const Cle k = f.jeu.cle(e);
-        return melanger((k.a ^ (k.b * 0x9E3779B97F4A7C15ull)) + static_cast<std::uint64_t>(niveau)) & ~std::uint64_t(63);
+        return melanger((k.a ^ (k.b * 0x9E3779B97F4A7C15ull)) + static_cast<std::uint64_t>(niveau) +
+                        (static_cast<std::uint64_t>(facon_) << 8) + (static_cast<std::uint64_t>(largeur) << 20)) &
+               ~std::uint64_t(63);
     }
 
     // A playout of level 0: the child ranked first, again and again.
 
+    // A playout of level 0 into l: the child ranked first, again and again; or, `largeur` above 1,
+    // the best line of a small beam of that width (`Faisceau::chercher`), cut level by level.
     void jouer_0(const Etat& e, Ligne& l, bool memoire)
     {
         l.pas.clear();
         l.entiere = true;
+        if (largeur > 1) {
+            jouer_0_faisceau(e, l, memoire);
+            return;
+        }
         chemin_.clear();
         int fin = -1;
         for (const Etat* p = &e;;) {
@@ -185,6 +201,33 @@ private:
         if (epuise) return;
         l.points = fin;
         for (std::uint64_t mot : chemin_) memo_.poser(mot | static_cast<std::uint64_t>(fin));
+    }
+    void jouer_0_faisceau(const Etat& e, Ligne& l, bool memoire)
+    {
+        const std::uint64_t mot = mot_memo(e, 0);
+        const int connu = memoire ? memo_.trouver(mot) : -1;
+        if (connu >= 0) {
+            l.points = connu;
+            l.entiere = false;
+            return;
+        }
+        if (epuise || (epuise = Horloge::now() > echeance)) return;
+        f.depart = e;
+        int points = 0;
+        const std::vector<Coup> coups = f.chercher(largeur, etats_max, 1e9, points);
+        if (f.etats >= etats_max) {
+            epuise = true;
+            return;
+        }
+        Etat x = e;
+        for (const Coup& c : coups) {   // a level begins with each card turned
+            if (c.genre == Calcul::Genre::tourner || l.pas.empty()) l.pas.push_back({x, {}});
+            x = f.jeu.jouer(x, c);
+            l.pas.back().coups.push_back(c);
+            l.pas.back().etat = x;
+        }
+        l.points = points;
+        memo_.poser(mot | static_cast<std::uint64_t>(points));
     }
 
     // The memory: words with six low bits of their own, by open addressing, grown up to 4 M slots
@@ -226,6 +269,7 @@ private:
         std::size_t n_ = 0;
     };
     Memo memo_;
+    int facon_ = 0;
     std::vector<std::uint64_t> chemin_;
     std::vector<Faisceau::Noeud> noeuds_;
     std::vector<Faisceau::Pas> pas_;
