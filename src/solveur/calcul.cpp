@@ -43,10 +43,12 @@ struct CalculDepuis : Calcul {
 // The beam's tries from J's start, on its first `part` positions, taking turns with short walks
 // each in an order of its own (`Calcul::ordre`), their sizes 150 positions times Luby's sequence: a
 // try is begun whenever the walks have met at least `part_marches` times the beam's positions, a
-// walk otherwise (and once the beam's share is spent). Every turn follows from the positions met
-// alone: a larger budget takes the same turns, and further. A start with cards that can never go
-// up (a table's; the deal's has none in its piles) is given up at once by the walk in the game's
-// own order.
+// walk otherwise (and once the beam's share is spent); both take turns with the nested rollouts
+// (`Emboite`), a step of which is taken whenever they have met at most `part_emboite` times the
+// positions the beam and the walks have met together (first of all, then). Every turn follows
+// from the positions met alone: a larger budget takes the same turns, and further. A start with
+// cards that can never go up (a table's; the deal's has none in its piles) is given up at once by
+// the walk in the game's own order.
 template <class J>
 Resultat faisceau_et_marches(const J& calcul, const Budget& budget, std::uint64_t part, double part_marches,
                              double part_emboite)
@@ -132,7 +134,9 @@ Resultat resoudre_calcul(const Jeu52& jeu, const Budget& budget)
     // own (the order of `coups` with one move in four swapped with the next: near the good
     // player's order, which a full shuffle loses), which meet half as many positions as the beam
     // and then all the rest: many deals the beam needs wide tries for, one of them wins at once.
-    // Every share is counted in positions: a larger budget only goes further.
+    // With them, the nested rollouts, on half as many positions again as both together: they win
+    // most of the deals the other two take long over, and the hardest of all. Every share is
+    // counted in positions: a larger budget only goes further.
     return faisceau_et_marches(Calcul{jeu}, budget, 2'000'000, part_marches, part_emboite);
 }
 
