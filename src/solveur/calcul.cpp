@@ -49,6 +49,17 @@ struct CalculDepuis : Calcul {
 // from the positions met alone: a larger budget takes the same turns, and further. A start with
 // cards that can never go up (a table's; the deal's has none in its piles) is given up at once by
 // the walk in the game's own order.
+// The nested searches in turn: their level, the width of their playouts of level 0, the beam's
+// way, and whether the greedy playouts go on past the cut (`Emboite::jusqu_au_bout`). Level 1 in
+// the beam's first four ways and level 2 in its first two, over greedy playouts; then level 2 over
+// small beams three wide, in one way after the other.
+struct PlanEmboite {
+    int niveau, largeur, facon;
+    bool jusqu_au_bout;
+};
+constexpr PlanEmboite plan_emboite[] = {{1, 1, 0, true}, {1, 1, 1, true}, {1, 1, 2, true}, {1, 1, 3, true},
+                                        {2, 1, 0, true}, {2, 1, 0, false}, {2, 1, 1, true}};
+
 template <class J>
 Resultat faisceau_et_marches(const J& calcul, const Budget& budget, std::uint64_t part, double part_marches,
                              double part_emboite)
@@ -77,13 +88,12 @@ Resultat faisceau_et_marches(const J& calcul, const Budget& budget, std::uint64_
                 continue;
             }
             if (emboitee.finie) {
-                // Level 1 in the beam's first four ways, level 2 in its first two, over playouts
-                // of level 0 one position wide; then level 2 over playouts three wide (small
-                // beams), in one way after the other.
                 const int k = emboitees++;
-                em.largeur = k < 6 ? 1 : 3;
-                em.regler(k < 4 ? k : k < 6 ? k - 4 : k - 6);
-                const int niveau = k < 4 ? 1 : 2;
+                const PlanEmboite p = k < 7 ? plan_emboite[k] : PlanEmboite{2, 3, k - 7, false};
+                em.largeur = p.largeur;
+                em.jusqu_au_bout = p.jusqu_au_bout;
+                em.regler(p.facon);
+                const int niveau = p.niveau;
                 debut_emboitee = em.f.etats;
                 emboitee = Emboite::Recherche(calcul.depart(), niveau, calcul.points(calcul.depart()));
             }

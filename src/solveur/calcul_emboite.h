@@ -25,7 +25,7 @@ namespace calcul_solveur {
 // below: a search is taken up child by child (`avancer`), so that it takes turns with the other
 // searches.
 //
-// A playout of a given level and width from a given position, in a given way of the beam's,
+// A playout of a given level, kind and width from a given position, in a given way of the beam's,
 // always ends the same: the points it ends on are kept for each position it passes (a greedy
 // playout of level 0) or starts from (the others), by a word of the position's key, the level,
 // the width and the way, and a playout that meets a position kept stops there, its line cut short
@@ -49,6 +49,9 @@ struct Emboite {
     Horloge::time_point echeance = Horloge::time_point::max();
     bool epuise = false;   // the budget ran out: every search stops where it stands
     int largeur = 1;       // of the playouts of level 0
+    // The greedy playouts follow the child ranked first even when it holds cards that can never go
+    // up (it ends where it ends, on its points): they judge lines otherwise, and win other deals.
+    bool jusqu_au_bout = false;
 
     Emboite(const Calcul& c, const Etat& depart) : f(c, depart) {}
 
@@ -71,7 +74,7 @@ struct Emboite {
         std::sort(rangs.begin(), rangs.end());
         for (const auto& r : rangs) {
             const Faisceau::Pas& dernier = pas_[static_cast<std::size_t>(r.second)];
-            if (f.jeu.impasse(dernier.etat)) continue;
+            if ((!premier || !jusqu_au_bout) && f.jeu.impasse(dernier.etat)) continue;
             Enfant n{dernier.etat, {}};
             for (int j = r.second; j >= 0; j = pas_[static_cast<std::size_t>(j)].avant)
                 if (pas_[static_cast<std::size_t>(j)].joue) n.coups.push_back(pas_[static_cast<std::size_t>(j)].coup);
@@ -155,13 +158,13 @@ struct Emboite {
     }
 
 private:
-    // The word of e's key, a level, the width of the playouts and the way in the memory of the
-    // playouts, its six low bits clear (the points go there).
+    // The word of e's key, a level, the kind and width of the playouts and the way in the memory
+    // of the playouts, its six low bits clear (the points go there).
     std::uint64_t mot_memo(const Etat& e, int niveau) const
     {
         const Cle k = f.jeu.cle(e);
         return melanger((k.a ^ (k.b * 0x9E3779B97F4A7C15ull)) + static_cast<std::uint64_t>(niveau) +
-                        (static_cast<std::uint64_t>(facon_) << 8) + (static_cast<std::uint64_t>(largeur) << 20)) &
+                        (static_cast<std::uint64_t>(facon_) << 8) + (static_cast<std::uint64_t>(largeur) << 20) + (static_cast<std::uint64_t>(jusqu_au_bout) << 30)) &
                ~std::uint64_t(63);
     }
 
