@@ -131,9 +131,9 @@ Resultat faisceau_et_marches(const J& calcul, const Budget& budget, std::uint64_
 }
 
 // The walks' share against the beam's: half as many positions as it meets; the nested searches'
-// against both: half as many again as they meet together.
+// against both: three times as many as they meet together.
 constexpr double part_marches = 0.5;
-constexpr double part_emboite = 1.5;
+constexpr double part_emboite = 3;
 
 }  // namespace
 
@@ -144,7 +144,7 @@ Resultat resoudre_calcul(const Jeu52& jeu, const Budget& budget)
     // own (the order of `coups` with one move in four swapped with the next: near the good
     // player's order, which a full shuffle loses), which meet half as many positions as the beam
     // and then all the rest: many deals the beam needs wide tries for, one of them wins at once.
-    // With them, the nested rollouts, on half as many positions again as both together: they win
+    // With them, the nested rollouts, on three times as many positions as both together: they win
     // most of the deals the other two take long over, and the hardest of all. Every share is
     // counted in positions: a larger budget only goes further.
     return faisceau_et_marches(Calcul{jeu}, budget, 2'000'000, part_marches, part_emboite);
