@@ -404,12 +404,14 @@ TEST(Solveur, CalculGagneEnMontantChaqueCarte)
     EXPECT_GE(r.coups, 96);   // each card turned, then placed
 }
 
-// Calcul deals of the replay's seeds 133 and 191, won by the beam,
-// their lines replayed to the victory.
+// Calcul deals of the replay's seeds 133 and 191, and 651, which the beam and the walks left open
+// after two million positions and the nested rollouts win within 300 000 (their lines cut short
+// where they meet a playout they know, and played out again): each line replayed to the victory.
 TEST(Solveur, CalculGraines)
 {
-    for (int graine : {133, 191}) {
-        const Resultat r = resoudre_calcul(jeu_de_la_graine(graine), Budget{4'000'000, 120});
+    const std::pair<int, std::uint64_t> cas[] = {{133, 4'000'000}, {191, 4'000'000}, {651, 300'000}};
+    for (const auto& [graine, etats] : cas) {
+        const Resultat r = resoudre_calcul(jeu_de_la_graine(graine), Budget{etats, 120});
         ASSERT_EQ(r.issue, Issue::gagnee) << "graine " << graine;
         const Rejoue rejoue = rejouer_ligne(r);
         EXPECT_TRUE(victoire(rejoue)) << "graine " << graine << "\n" << rejoue.trace;
