@@ -11,6 +11,8 @@
 // positions in between are never walked. So the end question a redeal asks when the game's own look
 // at the stock finds nothing never comes: that look sees the card about to be played. A waste card
 // is never sent up at once: leaving it changes how the next rounds of three fall.
+#include <optional>
+
 #include "solveur/champ_commun.h"
 #include "solveur/position.h"
 #include "solveur/relances.h"
@@ -40,11 +42,14 @@ struct Champ {
         std::uint64_t reste = (1ull << taille_pioche) - 1;   // bit i: stock card i not played yet
         std::int8_t talon = 0;                                // how many of them lie on the waste
         bool degagee = false;   // reached by a move that only frees cards (see `figee`)
+        std::int8_t suite = -1;   // relaxed game: the pile a stock card was just put on (see `coups`)
     };
     using Coup = champ_solveur::Coup;
 
     const Jeu52& jeu;
+    bool libre = false;   // the relaxed game: the stock and the waste a set of cards, any of them playable
     Generateur g{jeu, taille_reserve, false, true};
+    Generateur g_tous{jeu, taille_reserve, true, true};   // every move, none forced
     mutable std::uint64_t ordre = 0;   // 0: the order below; else a shuffle of it
 
     static int restants(const Etat& e) { return __builtin_popcountll(e.reste); }
@@ -74,6 +79,14 @@ struct Champ {
     Premieres atteignables(const Etat& e, const Pioche& p) const
     {
         Premieres l;
+        if (libre) {   // every one, by its place in the stock
+            for (std::uint64_t m = e.reste; m; m &= m - 1) {
+                Coup c{Genre::tourner, Depuis::talon};
+                c.source = static_cast<std::int8_t>(__builtin_ctzll(m));
+                l.push_back({jeu[debut_pioche + c.source], c});
+            }
+            return l;
+        }
         const std::array<int, taille_pioche>& cartes = p.cartes;
         const int n = p.n;
         std::uint64_t atteints = 0;
@@ -133,7 +146,9 @@ struct Champ {
             if (haut[p] >= 0) libres |= 1ull << t.cartes[p][haut[p]];
         // The waste sizes the turns and the redeals can bring (bit k: k cards, the k-th on top).
         u64 a_portee = 0;
-        if (n > 0) {
+        if (n > 0 && libre) {
+            a_portee = ((1ull << n) - 1) << 1;
+        } else if (n > 0) {
             a_portee = 1ull << n;
             for (int k = e.talon; k < n; k += 3) a_portee |= 1ull << k;
             for (int k = 3; k < n; k += 3) a_portee |= 1ull << k;
@@ -186,6 +201,23 @@ struct Champ {
         if (!ordre && !e.degagee && figee(e, p)) return;
         std::size_t apres_fondations;
         const Premieres premieres = atteignables(e, p);
+        if (libre && e.suite >= 0) {
+            const std::size_t d = v.size();
+            g_tous.coups(e.t, premieres, v, apres_fondations);
+            retours(e, premieres, v);
+            const auto ailleurs = [&](const Coup& c) {
+                return c.retours ? static_cast<int>(c.retours_sur & 3) != e.suite
+                                 : c.genre != Genre::sur_attente || c.cible != e.suite;
+            };
+            v.erase(std::remove_if(v.begin() + static_cast<std::ptrdiff_t>(d), v.end(), ailleurs), v.end());
+            return;
+        }
+        if (libre)
+            for (const Premiere& k : premieres)
+                if (e.t.prend(k.carte) && e.t.inutile_en_bas(k.carte)) {
+                    v.push_back(Generateur::avec(k.coup, Genre::vers_fondation, -1));
+                    return;
+                }
         if (!g.coups(e.t, premieres, v, apres_fondations)) return;
         retours(e, premieres, v);
         if (ordre) remuer_coups(v, apres_fondations, ordre, 6);
@@ -264,7 +296,12 @@ struct Champ {
                     ((c.genre == Genre::vers_fondation && (c.depuis == Depuis::attente || c.depuis == Depuis::reserve)) ||
                      (c.genre == Genre::sur_attente && c.depuis == Depuis::attente && e.t.nombre[c.source] > 1));
         int premiere = -1;
-        if (c.depuis == Depuis::talon) {
+        e.suite = -1;
+        if (c.depuis == Depuis::talon && libre) {
+            premiere = jeu[debut_pioche + c.source];
+            e.reste &= ~(1ull << c.source);
+            if (c.genre != Genre::vers_fondation) e.suite = c.cible;
+        } else if (c.depuis == Depuis::talon) {
             e = tourne(e, c);
             const int i = ieme(e.reste, e.talon - 1);
             premiere = jeu[debut_pioche + i];
@@ -289,7 +326,8 @@ struct Champ {
         // The waste sizes one can turn to and back from are one position: every multiple of three,
         // and the whole (the same cards within reach, by the same turns and redeals).
         const int n = restants(e);
-        const u64 w = e.talon % 3 == 0 || e.talon == n ? 0 : static_cast<u64>(e.talon);
+        const u64 w = libre ? (e.suite >= 0 ? static_cast<u64>(e.t.cartes[e.suite][0] + 1) : 0)
+                      : e.talon % 3 == 0 || e.talon == n ? 0 : static_cast<u64>(e.talon);
         u64 a = e.reste | w << 36 | static_cast<u64>(e.t.reserve) << 42;
         for (int s = 0; s < 4; ++s) a |= static_cast<u64>(e.t.hauteur[s]) << (46 + 4 * s);
         return {a, cle_attentes(e.t, true)};
@@ -297,6 +335,7 @@ struct Champ {
 
     std::vector<std::string> script(const std::vector<Coup>& ligne) const
     {
+        if (libre) return {};   // its lines are not the game's
         std::vector<std::string> s = debut_script(jeu, "champ");
         Etat e = depart();
         PlacesFondations places;
@@ -329,9 +368,29 @@ struct Champ {
 // A first step of the walk in the order above, then short walks in stirred orders taking turns with
 // further steps of it, 1.2 times as long as each; past 400 000 positions, when the stirred walks
 // have won what they win here, steps of it four times as long.
+//
+// Beside them, from the end of that first step, the relaxed game's walk, taken up where it stopped
+// whenever it has met fewer positions than `part_relachee` times those of the others: its end proves
+// the deal lost. It ends at once, won, on most deals, and is then left: a relaxed win proves nothing.
 Resultat resoudre_champ(const Jeu52& jeu, const Budget& budget)
 {
-    return chercher_en_relances(Champ{jeu}, budget, Relances{0.05, 150, 0.45, 400'000, 0.2});
+    constexpr double part_relachee = 1.0;
+    const Champ libre{jeu, true};
+    std::optional<Marche<Champ>> relachee;   // made at its first step
+    bool gagnee = false;
+    auto aussi = [&](std::uint64_t etats, std::uint64_t reste, Horloge::time_point echeance) -> std::pair<std::uint64_t, bool> {
+        if (gagnee) return {0, false};
+        std::uint64_t avant = 0;
+        if (!relachee) relachee.emplace(libre);
+        else avant = relachee->etats();
+        const double autres = static_cast<double>(etats - avant);
+        const std::uint64_t vise = static_cast<std::uint64_t>(autres * part_relachee);
+        Issue i = relachee->issue();
+        if (vise > relachee->etats()) i = relachee->avancer(std::min(vise - relachee->etats(), reste), echeance);
+        gagnee = i == Issue::gagnee;
+        return {relachee->etats() - avant, i == Issue::perdue};
+    };
+    return chercher_en_relances(Champ{jeu}, budget, Relances{0.05, 150, 0.45, 400'000, 0.2}, aussi);
 }
 
 // The table of a Champ in play (champ_commun.h's `tableau_de`); the stock cards neither on a
