@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "solveur/champ_commun.h"
+#include "solveur/faisceau.h"
 #include "solveur/position.h"
 #include "solveur/relances.h"
 #include "solveur/talon_fige.h"
@@ -363,32 +364,130 @@ struct Champ {
     }
 };
 
+// A look for a win along the lines a good player would think of: move by move, only the `largeur`
+// most promising positions kept, by their points, the reserve cards played, the empty piles, the
+// stock cards within reach and the cards that could go up soon left covered in the piles. Each
+// position is met once over the whole look. It proves nothing: a win it meets is a line of play.
+struct FaisceauChamp {
+    using Etat = Champ::Etat;
+    using Coup = Champ::Coup;
+    using Noeud = NoeudFaisceau<Etat, Coup>;
+    const Champ& jeu;
+    std::uint64_t etats = 0;
+    std::array<int, 5> poids{12, 4, 3, 1, 1};   // points, reserve cards played, empty piles, stock cards in reach, covered
+
+    int note(const Etat& e) const
+    {
+        const Tableau& t = e.t;
+        int vides = 0, couvertes = 0;
+        for (int p = 0; p < 4; ++p) {
+            vides += t.nombre[p] == 0;
+            for (int i = 0; i + 1 < t.nombre[p]; ++i) {
+                const int c = t.cartes[p][i];
+                couvertes += std::max(0, 4 - (rang_carte(c) - t.hauteur[couleur_carte(c)]));
+            }
+        }
+        const int a_portee = jeu.atteignables(e, jeu.pioche(e)).n;
+        return poids[0] * t.points() + poids[1] * t.reserve + poids[2] * vides + poids[3] * a_portee - poids[4] * couvertes;
+    }
+
+    // The line to a win met with this width (none: no win), within `etats_max` positions in all.
+    std::vector<Coup> chercher(int largeur, std::uint64_t sel, std::uint64_t etats_max, Horloge::time_point echeance)
+    {
+        struct Pas {
+            Etat etat;
+            int noeud;
+            Coup coup;
+        };
+        std::vector<Noeud> noeuds{{jeu.depart(), -1, {}}};
+        std::vector<int> niveau{0};
+        std::vector<Pas> pas;
+        std::vector<std::uint64_t> rangs;
+        std::vector<Coup> v;
+        ClesDuNiveau vus;
+        vus.inserer(jeu.cle(noeuds[0].etat));
+        while (!niveau.empty()) {
+            pas.clear();
+            rangs.clear();
+            for (int i : niveau) {
+                v.clear();
+                jeu.coups(noeuds[static_cast<std::size_t>(i)].etat, v);
+                for (const Coup& c : v) {
+                    Etat e = jeu.jouer(noeuds[static_cast<std::size_t>(i)].etat, c);
+                    const Cle k = jeu.cle(e);
+                    if (!vus.inserer(k)) continue;
+                    if (jeu.gagne(e)) return ligne_faisceau(noeuds, i, {c});
+                    if (++etats >= etats_max || ((etats & 1023) == 0 && Horloge::now() > echeance)) return {};
+                    const int n = std::max(-2047, std::min(note(e), 2047));
+                    rangs.push_back(static_cast<std::uint64_t>(2047 - n) << 52 | (melanger(k.a ^ k.b ^ sel) & 0xfffff) << 32 |
+                                    pas.size());
+                    pas.push_back({e, i, c});
+                }
+            }
+            const std::size_t garder = std::min(rangs.size(), static_cast<std::size_t>(largeur));
+            std::partial_sort(rangs.begin(), rangs.begin() + static_cast<std::ptrdiff_t>(garder), rangs.end());
+            niveau.clear();
+            for (std::size_t j = 0; j < garder; ++j) {
+                const Pas& x = pas[rangs[j] & 0xffffffffu];
+                noeuds.push_back({x.etat, x.noeud, {x.coup}});
+                niveau.push_back(static_cast<int>(noeuds.size()) - 1);
+            }
+        }
+        return {};
+    }
+};
+
 }  // namespace
 
 // A first step of the walk in the order above, then short walks in stirred orders taking turns with
 // further steps of it, 1.2 times as long as each; past 400 000 positions, when the stirred walks
 // have won what they win here, steps of it four times as long.
 //
-// Beside them, from the end of that first step, the relaxed game's walk, taken up where it stopped
-// whenever it has met fewer positions than `part_relachee` times those of the others: its end proves
-// the deal lost. It ends at once, won, on most deals, and is then left: a relaxed win proves nothing.
+// Beside them, from the end of that first step, two searches of their own, each taken up whenever it
+// has met fewer positions than its share of those of the walks:
+// - the relaxed game's walk (as many positions as the walks), taken up where it stopped: its end
+//   proves the deal lost. It ends at once, won, on most deals, and is then left: a relaxed win
+//   proves nothing;
+// - a beam (half as many), tried in widths 32, 64, 128, 256 and 512, each try new and whole: a win
+//   it meets is the answer. Wider, it wins a few deals more, at a cost that loses more elsewhere.
 Resultat resoudre_champ(const Jeu52& jeu, const Budget& budget)
 {
-    constexpr double part_relachee = 1.0;
-    const Champ libre{jeu, true};
+    constexpr double part_relachee = 1.0, part_faisceau = 0.5;
+    constexpr int essais = 5;
+    const Champ libre{jeu, true}, exact{jeu};
     std::optional<Marche<Champ>> relachee;   // made at its first step
-    bool gagnee = false;
-    auto aussi = [&](std::uint64_t etats, std::uint64_t reste, Horloge::time_point echeance) -> std::pair<std::uint64_t, bool> {
-        if (gagnee) return {0, false};
-        std::uint64_t avant = 0;
-        if (!relachee) relachee.emplace(libre);
-        else avant = relachee->etats();
-        const double autres = static_cast<double>(etats - avant);
-        const std::uint64_t vise = static_cast<std::uint64_t>(autres * part_relachee);
-        Issue i = relachee->issue();
-        if (vise > relachee->etats()) i = relachee->avancer(std::min(vise - relachee->etats(), reste), echeance);
-        gagnee = i == Issue::gagnee;
-        return {relachee->etats() - avant, i == Issue::perdue};
+    bool relachee_gagne = false;
+    FaisceauChamp faisceau{exact};
+    int essai = 0;
+    auto aussi = [&](std::uint64_t etats, std::uint64_t reste, Horloge::time_point echeance, Resultat& r) -> std::uint64_t {
+        const std::uint64_t avant = (relachee ? relachee->etats() : 0) + faisceau.etats;
+        const double marches = static_cast<double>(etats - avant);   // the walks' positions
+        auto pris = [&] { return (relachee ? relachee->etats() : 0) + faisceau.etats - avant; };
+        if (!relachee_gagne) {
+            if (!relachee) relachee.emplace(libre);
+            const std::uint64_t vise = static_cast<std::uint64_t>(marches * part_relachee);
+            Issue i = relachee->issue();
+            if (vise > relachee->etats()) i = relachee->avancer(std::min(vise - relachee->etats(), reste - std::min(reste, pris())), echeance);
+            relachee_gagne = i == Issue::gagnee;
+            if (i == Issue::perdue) {
+                r.issue = Issue::perdue;
+                return pris();
+            }
+        }
+        while (essai < essais && static_cast<double>(faisceau.etats) < marches * part_faisceau && pris() < reste &&
+               Horloge::now() <= echeance) {
+            const std::vector<Coup> ligne =
+                faisceau.chercher(32 << essai, static_cast<std::uint64_t>(essai), faisceau.etats + reste - pris(), echeance);
+            ++essai;
+            if (!ligne.empty()) {
+                r.issue = Issue::gagnee;
+                r.meilleur = 52;
+                r.coups = static_cast<int>(ligne.size());
+                r.gain = exact.script(ligne);
+                break;
+            }
+        }
+        return pris();
     };
     return chercher_en_relances(Champ{jeu}, budget, Relances{0.05, 150, 0.45, 400'000, 0.2}, aussi);
 }

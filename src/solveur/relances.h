@@ -82,13 +82,14 @@ inline std::uint64_t luby(std::uint64_t i)
     }
 }
 
-// Another search of the deal beside the walks (by default none): `aussi(etats, reste, echeance)`
+// Other searches of the deal beside the walks (by default none): `aussi(etats, reste, echeance, r)`
 // is called after the first step and after each further step of the walk in the game's own order,
 // with the positions met so far and those left; it may walk up to `reste` positions and gives back
-// how many it met, and whether it proved the deal lost (the answer is then the walks' best line,
-// lost). Its steps must depend on the positions met alone, as the walks' do.
+// how many it met. When it decides the deal it says so in `r`: won, with the line of play, or
+// lost (the answer is then the walks' best line, lost). Its steps must depend on the positions met
+// alone, as the walks' do.
 struct AucuneAutre {
-    std::pair<std::uint64_t, bool> operator()(std::uint64_t, std::uint64_t, Horloge::time_point) const { return {0, false}; }
+    std::uint64_t operator()(std::uint64_t, std::uint64_t, Horloge::time_point, Resultat&) const { return 0; }
 };
 
 template <class J, class Aussi = AucuneAutre>
@@ -114,14 +115,14 @@ Resultat chercher_en_relances(J jeu, const Budget& budget, const Relances& plan,
         return r;
     }
     Resultat meilleur;   // the best shuffled walk so far, when it beats the other
-    auto autre = [&] {   // true when the other search proved the deal lost
+    Resultat autres;   // the other searches' answer, once they decide
+    auto autre = [&] {   // true when the other searches decided the deal
         if (fini()) return false;
-        const auto [n, perdue] = aussi(etats, reste(), echeance);
-        etats += n;
-        return perdue;
+        etats += aussi(etats, reste(), echeance, autres);
+        return autres.issue != Issue::inconnue;
     };
-    bool perdue = autre();
-    for (std::uint64_t i = 1; !perdue && !fini(); ++i) {
+    bool decidee = autre();
+    for (std::uint64_t i = 1; !decidee && !fini(); ++i) {
         const std::uint64_t n = plan.unite * luby(i);
         J melange = jeu;
         melange.ordre = melanger(i);
@@ -138,11 +139,15 @@ Resultat chercher_en_relances(J jeu, const Budget& budget, const Relances& plan,
         const double part = etats < plan.seuil || plan.relances_ensuite <= 0 ? plan.relances : plan.relances_ensuite;
         if (part < 1 && !fini() && avancer(static_cast<std::uint64_t>(static_cast<double>(n) * (1 - part) / part)))
             break;
-        perdue = autre();
+        decidee = autre();
+    }
+    if (autres.issue == Issue::gagnee) {
+        autres.etats = etats;
+        return autres;
     }
     Resultat r = principale.issue() != Issue::inconnue || principale.meilleur() >= meilleur.meilleur ? principale.resultat()
                                                                                                     : std::move(meilleur);
-    if (perdue) r.issue = Issue::perdue;
+    if (decidee) r.issue = Issue::perdue;
     r.etats = etats;
     return r;
 }
