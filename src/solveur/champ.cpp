@@ -374,7 +374,6 @@ struct FaisceauChamp {
     using Noeud = NoeudFaisceau<Etat, Coup>;
     const Champ& jeu;
     std::uint64_t etats = 0;
-    std::array<int, 5> poids{12, 4, 3, 1, 1};   // points, reserve cards played, empty piles, stock cards in reach, covered
 
     int note(const Etat& e) const
     {
@@ -388,7 +387,8 @@ struct FaisceauChamp {
             }
         }
         const int a_portee = jeu.atteignables(e, jeu.pioche(e)).n;
-        return poids[0] * t.points() + poids[1] * t.reserve + poids[2] * vides + poids[3] * a_portee - poids[4] * couvertes;
+        // A reserve card played counts more than a point: the reserve is what holds this game back.
+        return 12 * t.points() + 16 * t.reserve + 3 * vides + a_portee - couvertes;
     }
 
     // The line to a win met with this width (none: no win), within `etats_max` positions in all.
