@@ -368,11 +368,12 @@ struct Champ {
 // most promising positions kept, by their points, the reserve cards played, the empty piles, the
 // stock cards within reach and the cards that could go up soon left covered in the piles. Each
 // position is met once over the whole look. It proves nothing: a win it meets is a line of play.
+template <class J>   // Champ, from the deal or from a table in play
 struct FaisceauChamp {
     using Etat = Champ::Etat;
     using Coup = Champ::Coup;
     using Noeud = NoeudFaisceau<Etat, Coup>;
-    const Champ& jeu;
+    const J& jeu;
     std::uint64_t etats = 0;
 
     int note(const Etat& e) const
@@ -450,14 +451,16 @@ struct FaisceauChamp {
 //   proves nothing;
 // - a beam (half as many), tried in widths 32, 64, 128, 256 and 512, each try new and whole: a win
 //   it meets is the answer. Wider, it wins a few deals more, at a cost that loses more elsewhere.
-Resultat resoudre_champ(const Jeu52& jeu, const Budget& budget)
+namespace {
+
+template <class J>   // the game, and the relaxed one, from the same position
+Resultat chercher_champ(const J& exact, const J& libre, const Budget& budget)
 {
     constexpr double part_relachee = 1.0, part_faisceau = 0.5;
     constexpr int essais = 5;
-    const Champ libre{jeu, true}, exact{jeu};
-    std::optional<Marche<Champ>> relachee;   // made at its first step
+    std::optional<Marche<J>> relachee;   // made at its first step
     bool relachee_gagne = false;
-    FaisceauChamp faisceau{exact};
+    FaisceauChamp<J> faisceau{exact};
     int essai = 0;
     auto aussi = [&](std::uint64_t etats, std::uint64_t reste, Horloge::time_point echeance, Resultat& r) -> std::uint64_t {
         const std::uint64_t avant = (relachee ? relachee->etats() : 0) + faisceau.etats;
@@ -489,12 +492,19 @@ Resultat resoudre_champ(const Jeu52& jeu, const Budget& budget)
         }
         return pris();
     };
-    return chercher_en_relances(Champ{jeu}, budget, Relances{0.05, 150, 0.45, 400'000, 0.2}, aussi);
+    return chercher_en_relances(exact, budget, Relances{0.05, 150, 0.45, 400'000, 0.2}, aussi);
+}
+
+}  // namespace
+
+Resultat resoudre_champ(const Jeu52& jeu, const Budget& budget)
+{
+    return chercher_champ(Champ{jeu}, Champ{jeu, true}, budget);
 }
 
 // The table of a Champ in play (champ_commun.h's `tableau_de`); the stock cards neither on a
 // foundation nor on a waiting pile are the stock and the waste, `nb_retournees` of them on the
-// waste.
+// waste. The same searches as for a deal, from there (the relaxed game ignores the waste's size).
 std::function<Resultat()> recherche_champ_depuis(const VueTable& v, const Budget& b)
 {
     std::array<bool, 52> sur_table{};
@@ -504,5 +514,8 @@ std::function<Resultat()> recherche_champ_depuis(const VueTable& v, const Budget
     for (int i = 0; i < taille_pioche; ++i)
         if (!sur_table[v.jeu[debut_pioche + i]]) e.reste |= 1ull << i;
     e.talon = static_cast<std::int8_t>(v.nb_retournees);
-    return recherche_depuis<Champ>(v.jeu, e, b, Relances{0.05, 150, 0.45, 400'000, 0.2});
+    return [jeu = v.jeu, e, b] {
+        using Depuis = DepuisPosition<Champ>;
+        return chercher_champ(Depuis{Champ{jeu}, e}, Depuis{Champ{jeu, true}, e}, b);
+    };
 }
