@@ -386,7 +386,7 @@ TEST(Solveur, ChampPerdueSansLesPositionsFigees)
 
 // Champ seeds 156 and 942 are lost, which the walks over the game's own positions show only after
 // 1 600 000 positions or more: the relaxed game, whose stock and waste are a set of cards any of
-// which may be played, ends without a win within a few thousand positions of its own.
+// which may be played, ends without a win within a few hundred positions of its own.
 TEST(Solveur, ChampPerdueParLeJeuRelache)
 {
     for (int graine : {156, 942}) {

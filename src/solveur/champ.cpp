@@ -51,6 +51,29 @@ struct Champ {
     bool libre = false;   // the relaxed game: the stock and the waste a set of cards, any of them playable
     Generateur g{jeu, taille_reserve, false, true};
     Generateur g_tous{jeu, taille_reserve, true, true};   // every move, none forced
+    // Each card's place in the stock, or -1.
+    static std::array<std::int8_t, 52> places_pioche(const Jeu52& j)
+    {
+        std::array<std::int8_t, 52> p;
+        p.fill(-1);
+        for (int i = 0; i < taille_pioche; ++i) p[static_cast<std::size_t>(j[debut_pioche + i])] = static_cast<std::int8_t>(i);
+        return p;
+    }
+    const std::array<std::int8_t, 52> place_pioche = places_pioche(jeu);
+    std::uint64_t cartes_pioche(std::uint64_t reste) const   // by card
+    {
+        std::uint64_t m = 0;
+        for (; reste; reste &= reste - 1) m |= 1ull << jeu[debut_pioche + __builtin_ctzll(reste)];
+        return m;
+    }
+    // Relaxed game: c goes up with the cards of its suit under it that lie in the stock, all of them there.
+    static bool monte_avec_pioche(const Tableau& t, std::uint64_t pioche, int c)
+    {
+        const int s = couleur_carte(c), h = t.hauteur[s], r = rang_carte(c);
+        if (r <= h) return false;
+        const std::uint64_t sous = (((1ull << r) - 1) & ~((1ull << h) - 1)) << (13 * s);
+        return (sous & ~pioche) == 0;
+    }
     mutable std::uint64_t ordre = 0;   // 0: the order below; else a shuffle of it
 
     static int restants(const Etat& e) { return __builtin_popcountll(e.reste); }
@@ -219,7 +242,20 @@ struct Champ {
                     v.push_back(Generateur::avec(k.coup, Genre::vers_fondation, -1));
                     return;
                 }
+        const std::size_t d = v.size();
         if (!g.coups(e.t, premieres, v, apres_fondations)) return;
+        if (libre) {
+            // A stock card goes up only with a card of its suit above it that lies elsewhere.
+            v.erase(std::remove_if(v.begin() + static_cast<std::ptrdiff_t>(d), v.end(),
+                                   [](const Coup& c) { return c.depuis == Depuis::talon && c.genre == Genre::vers_fondation; }),
+                    v.end());
+            const std::uint64_t m = cartes_pioche(e.reste);
+            for (int q = 0; q < 4; ++q)
+                if (e.t.nombre[q] && monte_avec_pioche(e.t, m, e.t.sommet(q)))
+                    v.push_back({Genre::vers_fondation, Depuis::attente, static_cast<std::int8_t>(q), -1});
+            const int r = g.carte_reserve(e.t);
+            if (r >= 0 && monte_avec_pioche(e.t, m, r)) v.push_back({Genre::vers_fondation, Depuis::reserve, -1, -1});
+        }
         retours(e, premieres, v);
         if (ordre) remuer_coups(v, apres_fondations, ordre, 6);
     }
@@ -310,6 +346,11 @@ struct Champ {
             --e.talon;
         }
         for (int k = 0; k < c.retours; ++k) g.jouer(e.t, retour(c, k), -1);
+        if (libre && c.genre == Genre::vers_fondation && c.depuis != Depuis::talon) {
+            const int x = g.carte(e.t, c, premiere), s = couleur_carte(x);
+            for (; e.t.hauteur[s] < rang_carte(x); ++e.t.hauteur[s])
+                e.reste &= ~(1ull << place_pioche[static_cast<std::size_t>(13 * s + e.t.hauteur[s])]);
+        }
         g.jouer(e.t, c, premiere);
         return e;
     }
@@ -320,7 +361,8 @@ struct Champ {
     }
 
     int points(const Etat& e) const { return e.t.points(); }
-    bool gagne(const Etat& e) const { return points(e) == 52; }
+    // In the relaxed game, once every card left lies in the stock, they go up one after another.
+    bool gagne(const Etat& e) const { return points(e) + (libre ? restants(e) : 0) == 52; }
     Cle cle(const Etat& e) const
     {
         using u64 = std::uint64_t;
