@@ -384,6 +384,29 @@ TEST(Solveur, ChampPerdueSansLesPositionsFigees)
     EXPECT_EQ(r.issue, Issue::perdue);
 }
 
+// Champ seeds 156 and 942 are lost, which the walks over the game's own positions show only after
+// 1 600 000 positions or more: the relaxed game, whose stock and waste are a set of cards any of
+// which may be played, ends without a win within a few hundred positions of its own.
+TEST(Solveur, ChampPerdueParLeJeuRelache)
+{
+    for (int graine : {156, 942}) {
+        const Resultat r = resoudre_champ(jeu_de_la_graine(graine), Budget{450'000, 120});
+        EXPECT_EQ(r.issue, Issue::perdue) << "graine " << graine;
+    }
+}
+
+// Champ seeds 176 and 554 are won by the beam, soon after the walks' first step; their lines are
+// the game's own.
+TEST(Solveur, ChampGagneeParLeFaisceau)
+{
+    for (int graine : {176, 554}) {
+        const Resultat r = resoudre_champ(jeu_de_la_graine(graine), Budget{450'000, 120});
+        ASSERT_EQ(r.issue, Issue::gagnee) << "graine " << graine;
+        const Rejoue rejoue = rejouer_ligne(r);
+        EXPECT_TRUE(victoire(rejoue)) << "graine " << graine << "\n" << rejoue.trace;
+    }
+}
+
 // Calcul with the stock in the order the foundations want it, one foundation after the other:
 // each card turned can go up at once (some could go onto another foundation too).
 TEST(Solveur, CalculGagneEnMontantChaqueCarte)

@@ -82,8 +82,18 @@ inline std::uint64_t luby(std::uint64_t i)
     }
 }
 
-template <class J>
-Resultat chercher_en_relances(J jeu, const Budget& budget, const Relances& plan)
+// Other searches of the deal beside the walks (by default none): `aussi(etats, reste, echeance, r)`
+// is called after the first step and after each further step of the walk in the game's own order,
+// with the positions met so far and those left; it may walk up to `reste` positions and gives back
+// how many it met. When it decides the deal it says so in `r`: won, with the line of play, or
+// lost (the answer is then the walks' best line, lost). Its steps must depend on the positions met
+// alone, as the walks' do.
+struct AucuneAutre {
+    std::uint64_t operator()(std::uint64_t, std::uint64_t, Horloge::time_point, Resultat&) const { return 0; }
+};
+
+template <class J, class Aussi = AucuneAutre>
+Resultat chercher_en_relances(J jeu, const Budget& budget, const Relances& plan, Aussi aussi = {})
 {
     const Horloge::time_point echeance = echeance_dans(budget.secondes);
     jeu.ordre = 0;
@@ -105,7 +115,14 @@ Resultat chercher_en_relances(J jeu, const Budget& budget, const Relances& plan)
         return r;
     }
     Resultat meilleur;   // the best shuffled walk so far, when it beats the other
-    for (std::uint64_t i = 1; !fini(); ++i) {
+    Resultat autres;   // the other searches' answer, once they decide
+    auto autre = [&] {   // true when the other searches decided the deal
+        if (fini()) return false;
+        etats += aussi(etats, reste(), echeance, autres);
+        return autres.issue != Issue::inconnue;
+    };
+    bool decidee = autre();
+    for (std::uint64_t i = 1; !decidee && !fini(); ++i) {
         const std::uint64_t n = plan.unite * luby(i);
         J melange = jeu;
         melange.ordre = melanger(i);
@@ -122,9 +139,15 @@ Resultat chercher_en_relances(J jeu, const Budget& budget, const Relances& plan)
         const double part = etats < plan.seuil || plan.relances_ensuite <= 0 ? plan.relances : plan.relances_ensuite;
         if (part < 1 && !fini() && avancer(static_cast<std::uint64_t>(static_cast<double>(n) * (1 - part) / part)))
             break;
+        decidee = autre();
+    }
+    if (autres.issue == Issue::gagnee) {
+        autres.etats = etats;
+        return autres;
     }
     Resultat r = principale.issue() != Issue::inconnue || principale.meilleur() >= meilleur.meilleur ? principale.resultat()
                                                                                                     : std::move(meilleur);
+    if (decidee) r.issue = Issue::perdue;
     r.etats = etats;
     return r;
 }
