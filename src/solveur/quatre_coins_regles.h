@@ -331,6 +331,41 @@ struct QuatreCoins {
         return {a, e.croix};
     }
 
+    // The bits set in x (at hand: no call out, whatever the processor).
+    static int nombre_bits(std::uint64_t x)
+    {
+        x -= x >> 1 & 0x5555555555555555ull;
+        x = (x & 0x3333333333333333ull) + (x >> 2 & 0x3333333333333333ull);
+        x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0full;
+        return static_cast<int>(x * 0x0101010101010101ull >> 56);
+    }
+    // Points, against: each pair of cards of a cross pile whose upper card is wanted on its corner
+    // later than the lower one, each waste card under one wanted later, and three for each waste
+    // card (the waste is played from its top alone, so every card there waits).
+    int note(const Etat& e, int poids_points) const
+    {
+        auto besoin = [&](int c) { return q_[c] - e.hauteur[couleur_carte(c)]; };   // cards of its suit to go up before it
+        int contre = 0;
+        for (int j = 0; j < piles; ++j) {
+            // From the top down, the cards above by how soon each is wanted: four bits for each
+            // count, as many of them set as cards (at most one per suit); those above this one
+            // wanted later, the bits past its own four.
+            std::uint64_t dessus = 0;
+            for (int c = e.sommet[j]; c >= 0; c = e.dessous[c]) {
+                const int b = 4 * besoin(c);
+                contre += nombre_bits(dessus >> b >> 4);
+                dessus |= ((dessus >> b & 0xf) << 1 | 1) << b;
+            }
+        }
+        int haut = -1;   // from the waste's top down: the latest wanted over it
+        for (std::uint64_t t = e.talon; t; t &= ~(1ull << (63 - __builtin_clzll(t)))) {
+            const int b = besoin(jeu[debut_pioche + 63 - __builtin_clzll(t)]);
+            contre += 3 + (b < haut);
+            haut = std::max(haut, b);
+        }
+        return poids_points * points(e) - contre;
+    }
+
     // The game's own search once the stock is used up (the end check): the turned card anywhere on
     // the grid, a cross top onto a corner, the waste's top anywhere on the grid.
     bool coup_reste(const Etat& e) const
