@@ -168,6 +168,16 @@ private:
             v.clear();
             jeu_.coups(e, v);
             chemin_.push_back(jeu_.cle(e));
+            if (v.size() == 1) {   // a single move: nothing to weigh (the best line known takes it too)
+                const Etat f = jeu_.jouer(e, v[0]);
+                if (sur_chemin(jeu_.cle(f))) break;
+                if (!suite.empty()) suite.erase(suite.begin());
+                coups_chemin_.push_back(v[0]);
+                ligne.push_back(v[0]);
+                e = f;
+                if (compter(f, {})) break;
+                continue;
+            }
             for (const Coup& c : v) {
                 peser_coup(e, c, 1, meilleure, suite);
                 if (gagne() || arret()) break;
@@ -195,6 +205,18 @@ private:
             haut_suite_.clear();
             en_route_ = true;
             poser();
+        }
+        if (haut_coups_.size() == 1) {   // a single move: nothing to weigh (the best line known takes it too)
+            const Etat f = jeu_.jouer(haut_etat_, haut_coups_[0]);
+            if (sur_chemin(jeu_.cle(f))) {
+                en_route_ = false;
+                return;
+            }
+            if (!haut_suite_.empty()) haut_suite_.erase(haut_suite_.begin());
+            coups_chemin_.push_back(haut_coups_[0]);
+            haut_etat_ = f;
+            if (!compter(f, {})) poser();
+            return;
         }
         if (haut_suivant_ < haut_coups_.size()) {
             peser_coup(haut_etat_, haut_coups_[haut_suivant_++], 2, haut_valeur_, haut_suite_);
