@@ -9,6 +9,7 @@
 #include "fake_plateforme.h"
 #include "outil_solveur/controle.h"
 #include "rejeu.h"
+#include "solveur/quatre_coins_emboitee.h"
 #include "solveur/solveur.h"
 
 namespace {
@@ -265,6 +266,22 @@ TEST(Solveur, QuatreCoinsGagneeSansDetour)
         large());
     ASSERT_EQ(r.issue, Issue::gagnee);
     EXPECT_EQ(r.coups, 97);
+    const Rejoue rejoue = rejouer_ligne(r);
+    EXPECT_TRUE(victoire(rejoue)) << rejoue.trace;
+}
+
+// Quatre coins' nested search on its own, from the deal: deal 32, whose win the walks find only
+// after millions of positions, it wins within 600 000 (in its first start at level 2, after ten at
+// level 1), and the line it keeps through its levels (each move weighed, the best line followed,
+// a position's only move played unweighed) replays to the victory.
+TEST(Solveur, QuatreCoinsLaRechercheEmboiteeGagneSeule)
+{
+    const Jeu52 jeu = jeu_de_la_graine(32);
+    const quatre_coins_solveur::QuatreCoins coins{jeu};
+    quatre_coins_solveur::EmboiteeCoins emboitee(coins);
+    ASSERT_TRUE(emboitee.avancer(600'000, 600'000, echeance_dans(1e6)));
+    Resultat r;
+    r.gain = coins.script(emboitee.gain());
     const Rejoue rejoue = rejouer_ligne(r);
     EXPECT_TRUE(victoire(rejoue)) << rejoue.trace;
 }

@@ -3,7 +3,6 @@
 // its moves and its cuts, are in quatre_coins_regles.h.
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 
 #include "core/cartes.h"
 #include "solveur/faisceau.h"
@@ -146,7 +145,7 @@ Resultat chercher_coins(const J& coins, const Budget& budget)
     Resultat meilleur = principale.resultat();
     std::uint64_t marches = 0;   // positions met by the shuffled walks
     EmboiteeCoins emboitee(coins);
-    static const std::uint64_t part_emboitee = std::getenv("QC_R") ? std::atoi(std::getenv("QC_R")) : 7;
+    constexpr std::uint64_t part_emboitee = 7;
     for (std::uint64_t i = 1, essai = 0; !fini(); ) {
         if (emboitee.etats() <= part_emboitee * (f.etats + marches)) {
             const std::uint64_t avant = emboitee.etats();

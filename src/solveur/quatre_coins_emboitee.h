@@ -4,10 +4,10 @@
 // to the line; its worth is the points where it ends, then that position's note. The search of
 // level 1 weighs every move from its position by a quick line from where it leads, plays the move
 // of the best line met so far (that line is followed for as long as no move does better), and so
-// on to the end; level 2 does the same with a search of level 1 in place of each quick line. Level
-// 2 is walked one move's weighing at a time (`avancer`), so that it takes turns with the walks;
-// once it ends, it starts again with other draws. It proves nothing: a win it meets is a line like
-// any other, replayed.
+// on to the end; level 2 does the same with a search of level 1 in place of each quick line. The
+// search starts ten times at level 1, then once at level 2, and so on, each time with draws of its
+// own; it is walked one move's weighing at a time (`avancer`), so that it takes turns with the
+// walks. It proves nothing: a win it meets is a line like any other, replayed.
 #pragma once
 
 #include <algorithm>
@@ -26,7 +26,7 @@ public:
 
     EmboiteeCoins(const QuatreCoins& j) : jeu_(j), depart_(j.depart()) {}
 
-    // Weighs moves of level 2 until `n` more positions are met (the weighing under way is
+    // Weighs the top level's moves until `n` more positions are met (the weighing under way is
     // finished first, unless the whole budget `etats_max` or the time runs out); true on a win.
     bool avancer(std::uint64_t n, std::uint64_t etats_max, Horloge::time_point echeance)
     {
@@ -50,7 +50,7 @@ private:
     std::uint64_t etats_ = 0, etats_max_ = 0;
     Horloge::time_point echeance_{};
     std::uint64_t tirage_ = 0;   // the quick lines' draw
-    std::uint64_t essais_ = 0;   // level 2's starts
+    std::uint64_t essais_ = 0;   // the starts
     std::vector<Coup> gain_, meilleure_;
     int meilleur_ = 0;
 
@@ -58,11 +58,10 @@ private:
     std::vector<Cle> chemin_;
     std::vector<Coup> coups_chemin_;
 
-    // Level 2 where it stands: its position (reached by `coups_chemin_`, the first `haut_` of
-    // `chemin_` its positions before it), its moves, the next to weigh, the best line known.
+    // The top level where it stands: its position (reached by `coups_chemin_`, the last of
+    // `chemin_`), its moves, the next to weigh, the best line known from it and that line's worth.
     bool en_route_ = false;
     Etat haut_etat_{};
-    std::size_t haut_ = 0;
     std::vector<Coup> haut_coups_;
     std::size_t haut_suivant_ = 0;
     long long haut_valeur_ = rien;
@@ -114,7 +113,8 @@ private:
         }
         for (const Cle& k : chemin_) inserer(k);
         std::vector<Coup> v;
-        for (;;) {
+        // At most half the table's slots (a line that long is long gone round the cross).
+        for (std::size_t n = chemin_.size(); n < cases_.size() / 2; ++n) {
             v.clear();
             jeu_.coups(e, v);
             std::size_t k = 0;   // the moves up first, each group in a drawn order
@@ -135,8 +135,9 @@ private:
                 joue = true;
                 break;
             }
-            if (!joue) return valeur(e);
+            if (!joue) break;
         }
+        return valeur(e);
     }
 
     // The move c from e weighed by a quick line (level 2: a search of level 1) from where it
@@ -193,7 +194,7 @@ private:
         return meilleure == rien ? valeur(e) : meilleure;
     }
 
-    // One step of level 2: the next move weighed, or, all weighed, the best one played.
+    // One step of the top level: the next move weighed, or, all weighed, the best one played.
     void peser()
     {
         if (!en_route_) {   // a start, with draws of its own
@@ -215,11 +216,12 @@ private:
             if (!haut_suite_.empty()) haut_suite_.erase(haut_suite_.begin());
             coups_chemin_.push_back(haut_coups_[0]);
             haut_etat_ = f;
-            if (!compter(f, {})) poser();
+            compter(f, {});
+            poser();
             return;
         }
         if (haut_suivant_ < haut_coups_.size()) {
-            peser_coup(haut_etat_, haut_coups_[haut_suivant_++], 2, haut_valeur_, haut_suite_);
+            peser_coup(haut_etat_, haut_coups_[haut_suivant_++], essais_ % 11 == 0 ? 2 : 1, haut_valeur_, haut_suite_);
             return;
         }
         if (haut_suite_.empty()) {   // the end: start again

@@ -22,6 +22,7 @@
 
 #include "core/cartes.h"
 #include "solveur/recherche.h"
+#include "solveur/relances.h"
 #include "solveur/solveur.h"
 
 namespace quatre_coins_solveur {
@@ -34,14 +35,14 @@ constexpr int taille_pioche = 46;
 // right, the grid's slot at row r and column c at (275.05 + 78.1 c, 55 + 105.6 r).
 constexpr int cases_croix[piles] = {3, 5, 6, 7, 9};
 constexpr int cases_coins[4] = {2, 4, 10, 8};   // the corners in the order the game opens them
-std::string presser_case(int s)
+inline std::string presser_case(int s)
 {
     const double x = s == 1 ? 115.3 : 275.05 + 78.1 * ((s - 2) % 3), y = s == 1 ? 55 : 55 + 105.6 * ((s - 2) / 3);
     char l[64];
     std::snprintf(l, sizeof l, "press left table %.2f %.2f", x + 35.5, y + 48);
     return l;
 }
-std::string presser_carte(int c) { return "press left carte " + std::to_string(c); }
+inline std::string presser_carte(int c) { return "press left carte " + std::to_string(c); }
 
 // A number for each card lying on each card (or at the bottom of a pile): the cross piles, told
 // apart only by what lies on what, hash to the exclusive or of these numbers for their cards.
