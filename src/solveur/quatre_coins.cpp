@@ -144,7 +144,7 @@ Resultat chercher_coins(const J& coins, const Budget& budget)
     std::vector<CoupCoins> meilleure_ligne;
     Resultat meilleur = principale.resultat();
     std::uint64_t marches = 0;   // positions met by the shuffled walks
-    EmboiteeCoins emboitee(coins);
+    EmboiteeCoins emboitee(coins, coins.depart());
     constexpr std::uint64_t part_emboitee = 7;
     for (std::uint64_t i = 1, essai = 0; !fini(); ) {
         if (emboitee.etats() <= part_emboitee * (f.etats + marches)) {

@@ -24,7 +24,8 @@ public:
     using Etat = QuatreCoins::Etat;
     using Coup = CoupCoins;
 
-    EmboiteeCoins(const QuatreCoins& j) : jeu_(j), depart_(j.depart()) {}
+    // From `depart`: the deal's first position, or a table in play.
+    EmboiteeCoins(const QuatreCoins& j, const Etat& depart) : jeu_(j), depart_(depart) {}
 
     // Weighs the top level's moves until `n` more positions are met (the weighing under way is
     // finished first, unless the whole budget `etats_max` or the time runs out); true on a win.
