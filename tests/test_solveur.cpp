@@ -9,6 +9,7 @@
 #include "fake_plateforme.h"
 #include "outil_solveur/controle.h"
 #include "rejeu.h"
+#include "solveur/quatre_coins_emboitee.h"
 #include "solveur/solveur.h"
 
 namespace {
@@ -267,6 +268,39 @@ TEST(Solveur, QuatreCoinsGagneeSansDetour)
     EXPECT_EQ(r.coups, 97);
     const Rejoue rejoue = rejouer_ligne(r);
     EXPECT_TRUE(victoire(rejoue)) << rejoue.trace;
+}
+
+// Quatre coins' nested search on its own, from the deal: deal 32, whose win the walks find only
+// after millions of positions, it wins within 600 000 (in its first start at level 2, after ten at
+// level 1), and the line it keeps through its levels (each move weighed, the best line followed,
+// a position's only move played unweighed) replays to the victory. From the table 40 moves into
+// that line it wins again, by a line of moves each of which the table it is played on allows.
+TEST(Solveur, QuatreCoinsLaRechercheEmboiteeGagneSeule)
+{
+    using namespace quatre_coins_solveur;
+    const Jeu52 jeu = jeu_de_la_graine(32);
+    const QuatreCoins coins{jeu};
+    EmboiteeCoins emboitee(coins, coins.depart());
+    ASSERT_TRUE(emboitee.avancer(600'000, 600'000, echeance_dans(1e6)));
+    Resultat r;
+    r.gain = coins.script(emboitee.gain());
+    const Rejoue rejoue = rejouer_ligne(r);
+    EXPECT_TRUE(victoire(rejoue)) << rejoue.trace;
+
+    QuatreCoins::Etat table = coins.depart();
+    for (int i = 0; i < 40; ++i) table = coins.jouer(table, emboitee.gain()[static_cast<std::size_t>(i)]);
+    EmboiteeCoins depuis(coins, table);
+    ASSERT_TRUE(depuis.avancer(2'000'000, 2'000'000, echeance_dans(1e6)));
+    QuatreCoins::Etat e = table;
+    for (const CoupCoins& c : depuis.gain()) {
+        std::vector<CoupCoins> v;
+        coins.coups(e, v);
+        ASSERT_TRUE(std::any_of(v.begin(), v.end(), [&](const CoupCoins& m) {
+            return m.genre == c.genre && m.depuis == c.depuis && m.source == c.source && m.cible == c.cible;
+        }));
+        e = coins.jouer(e, c);
+    }
+    EXPECT_TRUE(coins.gagne(e));
 }
 
 // Once Quatre coins' stock is used up the game asks its end question after a move whenever its
