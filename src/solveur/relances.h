@@ -82,20 +82,19 @@ inline std::uint64_t luby(std::uint64_t i)
     }
 }
 
-// A walk beside those, of another game that tells the deal lost or won (see
-// `chercher_en_relances`): none.
+// A walk beside those, of another game that can tell the deal lost (see `chercher_en_relances`):
+// none.
 struct SansCote {
-    // Walks on for at most `n` positions; returns those met, `issue` set once the deal is decided.
-    std::uint64_t operator()(std::uint64_t, Horloge::time_point, Issue&) const { return 0; }
-    Resultat resultat() const { return {}; }   // the win it found
+    // Walks on for at most `n` positions; returns those met, `perdue` set once the deal is lost.
+    std::uint64_t operator()(std::uint64_t, Horloge::time_point, bool&) const { return 0; }
     // Its steps, as a share of those of the walk in the game's own order, once `etats` positions
     // are met in all.
     double part(std::uint64_t) const { return 0; }
 };
 
 // With `cote`, a walk beside them taken up after each step of the walk in the game's own order
-// but the first, for `cote.part` times as many positions (a function of the positions met); once it says the deal is lost, it is (with the best
-// points the walks met), and once it says won, its `resultat` is the answer.
+// but the first, for `cote.part` times as many positions (a function of the positions met in all);
+// once it says the deal is lost, it is, with the best points the walks met.
 template <class J, class Cote = SansCote>
 Resultat chercher_en_relances(J jeu, const Budget& budget, const Relances& plan, Cote cote = {})
 {
@@ -106,20 +105,20 @@ Resultat chercher_en_relances(J jeu, const Budget& budget, const Relances& plan,
     std::uint64_t etats = principale.etats();
     auto reste = [&] { return budget.etats > etats ? budget.etats - etats : 0; };
     auto fini = [&] { return reste() == 0 || Horloge::now() > echeance; };
-    // A step of the walk in the game's own order; true when it decided the deal.
-    Issue dit = Issue::inconnue;   // by `cote`
+    // A step of the walk in the game's own order, then one of `cote`; true when they decided the deal.
+    bool perdue = false;   // said by `cote`
     auto avancer = [&](std::uint64_t n, bool avec_cote = true) {
         const std::uint64_t avant = principale.etats();
         const Issue i = principale.avancer(std::min(n, reste()), echeance);
         etats += principale.etats() - avant;
         if (i != Issue::inconnue) return true;
         const double part = avec_cote ? cote.part(etats) : 0;
-        if (part > 0 && !fini()) etats += cote(std::min(static_cast<std::uint64_t>(static_cast<double>(n) * part), reste()), echeance, dit);
-        return dit != Issue::inconnue;
+        if (part > 0 && !fini())
+            etats += cote(std::min(static_cast<std::uint64_t>(static_cast<double>(n) * part), reste()), echeance, perdue);
+        return perdue;
     };
     if (principale.issue() != Issue::inconnue || avancer(static_cast<std::uint64_t>(plan.premiere * 4'000'000), false)) {
-        Resultat r = dit == Issue::gagnee ? cote.resultat() : principale.resultat();
-        if (dit == Issue::perdue) r.issue = Issue::perdue;
+        Resultat r = principale.resultat();
         r.etats = etats;
         return r;
     }
@@ -144,8 +143,7 @@ Resultat chercher_en_relances(J jeu, const Budget& budget, const Relances& plan,
     }
     Resultat r = principale.issue() != Issue::inconnue || principale.meilleur() >= meilleur.meilleur ? principale.resultat()
                                                                                                     : std::move(meilleur);
-    if (dit == Issue::gagnee) r = cote.resultat();
-    if (dit == Issue::perdue) r.issue = Issue::perdue;
+    if (perdue) r.issue = Issue::perdue;
     r.etats = etats;
     return r;
 }

@@ -321,10 +321,6 @@ struct Solitaire {
         int n = 0;
         for (std::uint32_t t = e.talon; t; t &= t - 1) talon[n++] = static_cast<std::int8_t>(jeu[28 + __builtin_ctz(t)]);
         const std::uint32_t a_portee = this->a_portee(e);
-        // In the relaxed game, the cards the stock's turns can bring on top first: a won line made
-        // of those moves alone is won in the game too.
-        const std::uint32_t d_abord = a_portee & accessibles(e);
-        const std::array<std::uint32_t, 2> tours{d_abord, a_portee & ~d_abord};
         // In the relaxed game a stock card that can go up where nothing will ever be wanted on it
         // goes there at once, as a pile's top does: the stock is left as it was but for that card.
         if (relache)
@@ -348,11 +344,10 @@ struct Solitaire {
             for (int i = 0; i < n; ++i)
                 if (rang_carte(talon[i]) > 0) montantes |= 1ull << (talon[i] - 1);
         }
-        for (std::uint32_t t : tours)
-            for (std::uint32_t a = t; a; a &= a - 1) {
-                const int p = __builtin_ctz(a);
-                if (monte(e, talon[p - 1]) && (montantes >> talon[p - 1] & 1)) v.push_back({Genre::talon_fondation, i8(p)});
-            }
+        for (std::uint32_t a = a_portee; a; a &= a - 1) {
+            const int p = __builtin_ctz(a);
+            if (monte(e, talon[p - 1]) && (montantes >> talon[p - 1] & 1)) v.push_back({Genre::talon_fondation, i8(p)});
+        }
         const std::size_t apres_fondations = v.size();
         // Then the moves that turn a card up, the deepest face-down piles first.
         for (int d = 6; d >= 1; --d)
@@ -366,11 +361,10 @@ struct Solitaire {
         // lie on the card under it meanwhile, the run it tops moves as well without it, and a card
         // that lies under another enables no move.
         const std::uint64_t posables = cartes_posables(e, talon, a_portee);
-        for (std::uint32_t t : tours)
-            for (std::uint32_t a = t; a; a &= a - 1) {
-                const int p = __builtin_ctz(a);
-                if (!relache || (posables & preneuses[talon[p - 1]])) vers(Genre::talon_pile, p, talon[p - 1], 7);
-            }
+        for (std::uint32_t a = a_portee; a; a &= a - 1) {
+            const int p = __builtin_ctz(a);
+            if (!relache || (posables & preneuses[talon[p - 1]])) vers(Genre::talon_pile, p, talon[p - 1], 7);
+        }
         // Moves between piles that turn nothing up: a top card off the card under it, or a whole
         // pile emptied (a king's pile moved to an empty one would only swap two piles).
         for (int k = 0; k < 7; ++k) {
@@ -546,19 +540,6 @@ struct Solitaire {
         return false;
     }
 
-    // Whether the game plays a line of the relaxed game: each stock card it takes can be brought
-    // on top of the waste when it is taken (the other moves are the same in both).
-    bool jouable(const std::vector<Coup>& ligne) const
-    {
-        Etat e = depart();
-        for (const Coup& c : ligne) {
-            if ((c.genre == Genre::talon_fondation || c.genre == Genre::talon_pile) && !(accessibles(e) >> c.de & 1))
-                return false;
-            e = jouer(e, c);
-        }
-        return true;
-    }
-
     // Each move as the player makes it: the card pressed, then where it goes. Aces go to the
     // leftmost empty foundation.
     std::vector<std::string> script(const std::vector<Coup>& ligne) const
@@ -637,25 +618,18 @@ struct Solitaire {
 // whose cards make a position the relaxed game cannot win is lost too, whatever its waste.
 struct CoteRelache {
     Marche<Solitaire>& marche;
-    const Solitaire& exact;
     double part(std::uint64_t) const { return 1; }   // as many positions as each step of the walk in its own order
-    bool gagnee = false;   // it met a win the game cannot play: its end no longer proves anything
-    std::uint64_t operator()(std::uint64_t n, Horloge::time_point echeance, Issue& issue)
+    bool gagnee = false;   // it met a win, which may not be one of the game: its end proves nothing
+    std::uint64_t operator()(std::uint64_t n, Horloge::time_point echeance, bool& perdue)
     {
         const std::uint64_t avant = marche.etats();
-        for (;;) {
-            const Issue i = marche.avancer(n - std::min(n, marche.etats() - avant), echeance);
-            if (i == Issue::gagnee && exact.jouable(marche.gain())) {
-                issue = Issue::gagnee;
-                break;
-            }
+        do {
+            const Issue i = marche.avancer(n - (marche.etats() - avant), echeance);
             gagnee = gagnee || i == Issue::gagnee;
-            if (i == Issue::perdue && !gagnee) issue = Issue::perdue;
-            if (i != Issue::gagnee || marche.etats() - avant >= n) break;
-        }
+            perdue = i == Issue::perdue && !gagnee;
+        } while (marche.issue() == Issue::gagnee && marche.etats() - avant < n);
         return marche.etats() - avant;
     }
-    Resultat resultat() const { return marche.resultat(); }
 };
 
 // A short first step of the walk in the order above, then short walks in shuffled orders (the
@@ -672,7 +646,7 @@ Resultat resoudre_solitaire(const Jeu52& jeu, const Budget& budget)
     exact.perdues_relachees = marche.partager();
     Relances plan{0.05, 150, 0.75};
     plan.partage = true;
-    return chercher_en_relances(exact, budget, plan, CoteRelache{marche, exact});
+    return chercher_en_relances(exact, budget, plan, CoteRelache{marche});
 }
 
 // The table of a Solitaire in play: pile k's face-up run is `tas` k, base first, over as many
