@@ -56,6 +56,8 @@ QIcon icone_application(const QString& programme)
 
 int main(int argc, char** argv)
 {
+    // A signal to end sent while the program starts up waits for the handlers below.
+    retenir_signaux_de_fin();
     // The art is checked while the application and the window start up. This thread is Qt's main
     // thread: it says so before any other thread uses Qt.
     QThread::currentThread();

@@ -29,13 +29,31 @@ extern "C" void noter_signal(int numero)
     errno = garde;
 }
 
+// The three signals as one set.
+sigset_t ensemble_de_fin()
+{
+    sigset_t ensemble;
+    sigemptyset(&ensemble);
+    for (const int s : signaux_de_fin) sigaddset(&ensemble, s);
+    return ensemble;
+}
+
 }  // namespace
+
+void retenir_signaux_de_fin()
+{
+    const sigset_t ensemble = ensemble_de_fin();
+    ::pthread_sigmask(SIG_BLOCK, &ensemble, nullptr);
+}
 
 FinSurSignal::FinSurSignal(std::function<void()> quitter, QObject* parent)
     : QObject(parent), quitter_(std::move(quitter))
 {
+    const sigset_t ensemble = ensemble_de_fin();
     if (::pipe2(tube_, O_CLOEXEC | O_NONBLOCK) != 0) {
+        // No way to end from the event loop: the signals get their default action.
         tube_[0] = tube_[1] = -1;
+        ::pthread_sigmask(SIG_UNBLOCK, &ensemble, nullptr);
         return;
     }
     ecriture = tube_[1];
@@ -51,6 +69,8 @@ FinSurSignal::FinSurSignal(std::function<void()> quitter, QObject* parent)
         if (::sigaction(signaux_de_fin[k], nullptr, &avant) == 0 && avant.sa_handler == SIG_IGN) continue;
         installes_[k] = ::sigaction(signaux_de_fin[k], &action, nullptr) == 0;
     }
+    // A signal held back since the start comes now, into the pipe.
+    ::pthread_sigmask(SIG_UNBLOCK, &ensemble, nullptr);
 }
 
 FinSurSignal::~FinSurSignal()

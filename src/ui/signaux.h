@@ -4,6 +4,10 @@
 // viewer's temporary files go with it. The handler only writes a byte into a pipe; the event loop
 // reads it and calls the program's own quit, outside the handler. A signal already ignored when
 // the program starts (nohup) is left ignored.
+//
+// The handlers can be in place only once the window is built; until then main holds the three
+// signals back (`retenir_signaux_de_fin`, its first step), and a signal sent meanwhile waits and
+// ends the program the same way as soon as the handlers are in place.
 #pragma once
 
 #include <QObject>
@@ -12,10 +16,16 @@
 
 class QSocketNotifier;
 
+// Holds SIGTERM, SIGINT and SIGHUP back in the calling thread (main's, before any other thread
+// is started, so that the threads started later hold them back too) until a FinSurSignal is made.
+void retenir_signaux_de_fin();
+
 class FinSurSignal : public QObject {
     Q_OBJECT
 public:
-    // quitter: what ends the program, called once from the event loop at the first signal.
+    // quitter: what ends the program, called once from the event loop at the first signal. Once
+    // the handlers are in place the signals held back are let through again, those sent in the
+    // meantime with them.
     explicit FinSurSignal(std::function<void()> quitter, QObject* parent = nullptr);
     // The signals handled get their default action back.
     ~FinSurSignal() override;

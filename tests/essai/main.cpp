@@ -62,6 +62,7 @@ bool lire_jeux(const QString& chemin, std::deque<double>& tirages)
 
 int main(int argc, char** argv)
 {
+    retenir_signaux_de_fin();   // as the program does
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Solvane"));
     traduire_qt();   // as the program does

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A signal to end while the victory animation runs: the program ends at once, not once the
-// animation is over.
+// The end on a signal: during the victory animation the program ends at once, not once the
+// animation is over; during start-up the signal waits for the handlers.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -48,4 +48,23 @@ TEST(FinSurSignal, PendantLAnimationDeVictoireElleArreteTout)
     EXPECT_TRUE(animation_vue);
     EXPECT_TRUE(fin_demandee);
     EXPECT_LT(depuis_le_signal.elapsed(), 1000) << "the animation went on after the signal";
+}
+
+// A signal sent while the program starts up, before its handlers are in place, waits for them
+// and then ends the program the same way (held back from main's first step).
+TEST(FinSurSignal, UnSignalAuDemarrageAttendLesGestionnaires)
+{
+    retenir_signaux_de_fin();
+    ::raise(SIGTERM);   // held back: it would end the test's process here otherwise
+    bool fin_demandee = false;
+    const FinSurSignal fin([&] {
+        fin_demandee = true;
+        QCoreApplication::quit();
+    });
+    QTimer garde;
+    garde.setSingleShot(true);
+    QObject::connect(&garde, &QTimer::timeout, [] { QCoreApplication::quit(); });
+    garde.start(2000);
+    QCoreApplication::exec();
+    EXPECT_TRUE(fin_demandee);
 }
