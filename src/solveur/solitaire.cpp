@@ -332,17 +332,25 @@ struct Solitaire {
         // Up first.
         for (int k = 0; k < 7; ++k)
             if (e.piles[k].n > 0 && monte(e, sommet(e.piles[k]))) v.push_back({Genre::sommet_fondation, i8(k)});
-        // In the relaxed game, a stock card goes up only when the next card of its suit is a pile's
-        // top or in the stock, to go up after it: until that card goes up, a line of play can as
-        // well leave it in the stock, and play it from there if it comes back onto a pile. (The
-        // cards left at the end of a won line all go up at once, the lowest first.)
+        // In the relaxed game, a stock card goes up only when a higher card of its suit is a pile's
+        // top with every card of the suit between them in the stock, to go up after it: until the
+        // next card of its suit goes up, a line of play can as well leave it in the stock, and play
+        // it from there if it comes back onto a pile; the next card, if in the stock, likewise. (The
+        // cards left at the end of a won line all go up at once, the lowest first, safely.)
+        std::uint64_t au_talon = 0;
+        for (int i = 0; i < n; ++i) au_talon |= 1ull << talon[i];
         std::uint64_t montantes = ~0ull;
         if (relache) {
-            montantes = 0;
+            std::uint64_t sommets = 0;
             for (const Pile& p : e.piles)
-                if (p.n > 0 && rang_carte(sommet(p)) > 0) montantes |= 1ull << (sommet(p) - 1);
-            for (int i = 0; i < n; ++i)
-                if (rang_carte(talon[i]) > 0) montantes |= 1ull << (talon[i] - 1);
+                if (p.n > 0) sommets |= 1ull << sommet(p);
+            montantes = 0;
+            for (int c = 0; c < 4; ++c)
+                for (int r = e.fondations[c] + 1; r < 13; ++r) {
+                    const int x = c * 13 + r;
+                    if (sommets >> x & 1) montantes |= 1ull << (x - r + e.fondations[c]);
+                    if (!(au_talon >> x & 1)) break;
+                }
         }
         for (std::uint32_t a = a_portee; a; a &= a - 1) {
             const int p = __builtin_ctz(a);
@@ -359,11 +367,23 @@ struct Solitaire {
         // a line of play that puts it there can as well leave it in the stock until a card is put
         // onto it (then put it there first) or it moves (then play it from the stock). Nothing can
         // lie on the card under it meanwhile, the run it tops moves as well without it, and a card
-        // that lies under another enables no move.
+        // that lies under another enables no move. The card put onto it, if a stock card, likewise:
+        // so a chain of stock cards, each fitting onto the one before, must lead from it to a card
+        // out of the stock that can be put onto the last (`attendues`, the stock cards that lead so).
         const std::uint64_t posables = cartes_posables(e, talon, a_portee);
+        std::uint64_t attendues = ~0ull;
+        if (relache) {
+            attendues = 0;
+            const std::uint64_t hors_talon = posables & ~au_talon;
+            for (int r = 1; r < 13; ++r)
+                for (int c = 0; c < 4; ++c) {
+                    const int x = c * 13 + r;
+                    if ((au_talon >> x & 1) && (preneuses[x] & (hors_talon | attendues))) attendues |= 1ull << x;
+                }
+        }
         for (std::uint32_t a = a_portee; a; a &= a - 1) {
             const int p = __builtin_ctz(a);
-            if (!relache || (posables & preneuses[talon[p - 1]])) vers(Genre::talon_pile, p, talon[p - 1], 7);
+            if (attendues >> talon[p - 1] & 1) vers(Genre::talon_pile, p, talon[p - 1], 7);
         }
         // Moves between piles that turn nothing up: a top card off the card under it, or a whole
         // pile emptied (a king's pile moved to an empty one would only swap two piles).
