@@ -77,8 +77,6 @@ struct Solitaire {
     // The relaxed game: every stock card not played yet can be played at any time, the stock and
     // the waste a mere set of cards (`w` means nothing there).
     bool relache = false;
-    // Positions the relaxed game's walk proved lost, by its keys (none: not looked at).
-    const Vus* perdues_relachees = nullptr;
 
     Etat depart() const
     {
@@ -298,7 +296,6 @@ struct Solitaire {
     void coups(const Etat& e, std::vector<Coup>& v) const
     {
         if (!ordre && !e.montee && figee(e)) return;
-        if (perdues_relachees && perdues_relachees->prouvee(cle_relachee(e))) return;
         for (int k = 0; k < 7; ++k) {
             const Pile& p = e.piles[k];
             if (p.n > 0 && monte(e, sommet(p)) && montee_sure(e.fondations, sommet(p))) {
@@ -491,9 +488,7 @@ struct Solitaire {
         p.ha = melanger(y * 0x9E3779B97F4A7C15ull + 1);
         p.hb = melanger(y ^ 0xC2B2AE3D27D4EB4Full);
     }
-    Cle cle(const Etat& e) const { return relache ? cle_relachee(e) : cle_de(e, e.w); }
-    // The key of the same cards in the relaxed game.
-    static Cle cle_relachee(const Etat& e) { return cle_de(e, 0); }
+    Cle cle(const Etat& e) const { return cle_de(e, relache ? 0 : e.w); }
     static Cle cle_de(const Etat& e, int w_reel)
     {
         // The waste sizes one can turn to and back from are one position: every multiple of three,
@@ -632,22 +627,18 @@ struct Solitaire {
 
 }  // namespace
 
-// The relaxed game's walk, beside the others: it shares with them what it proves lost, and when
-// it ends with no win the deal is lost. Every line of play of the game is one of the relaxed game
-// (where every stock card not played yet can be played at any time), so a position of the game
-// whose cards make a position the relaxed game cannot win is lost too, whatever its waste.
+// The relaxed game's walk, beside the others: when it ends with no win the deal is lost. Every
+// line of play of the game is one of the relaxed game (where every stock card not played yet can
+// be played at any time). Once it meets a win, which may not be one of the game, it is not taken
+// up again: its end would prove nothing.
 struct CoteRelache {
     Marche<Solitaire>& marche;
     double part(std::uint64_t) const { return 1; }   // as many positions as each step of the walk in its own order
-    bool gagnee = false;   // it met a win, which may not be one of the game: its end proves nothing
     std::uint64_t operator()(std::uint64_t n, Horloge::time_point echeance, bool& perdue)
     {
+        if (marche.issue() == Issue::gagnee) return 0;
         const std::uint64_t avant = marche.etats();
-        do {
-            const Issue i = marche.avancer(n - (marche.etats() - avant), echeance);
-            gagnee = gagnee || i == Issue::gagnee;
-            perdue = i == Issue::perdue && !gagnee;
-        } while (marche.issue() == Issue::gagnee && marche.etats() - avant < n);
+        perdue = marche.avancer(n, echeance) == Issue::perdue;
         return marche.etats() - avant;
     }
 };
@@ -663,7 +654,6 @@ Resultat resoudre_solitaire(const Jeu52& jeu, const Budget& budget)
     relache.relache = true;
     Marche<Solitaire> marche(relache);
     Solitaire exact{jeu};
-    exact.perdues_relachees = marche.partager();
     Relances plan{0.05, 150, 0.75};
     plan.partage = true;
     return chercher_en_relances(exact, budget, plan, CoteRelache{marche});
