@@ -9,6 +9,7 @@
 #include "fake_plateforme.h"
 #include "outil_solveur/controle.h"
 #include "rejeu.h"
+#include "solveur/quatre_coins_emboitee.h"
 #include "solveur/solveur.h"
 
 namespace {
@@ -269,6 +270,39 @@ TEST(Solveur, QuatreCoinsGagneeSansDetour)
     EXPECT_TRUE(victoire(rejoue)) << rejoue.trace;
 }
 
+// Quatre coins' nested search on its own, from the deal: deal 32, whose win the walks find only
+// after millions of positions, it wins within 600 000 (in its first start at level 2, after ten at
+// level 1), and the line it keeps through its levels (each move weighed, the best line followed,
+// a position's only move played unweighed) replays to the victory. From the table 40 moves into
+// that line it wins again, by a line of moves each of which the table it is played on allows.
+TEST(Solveur, QuatreCoinsLaRechercheEmboiteeGagneSeule)
+{
+    using namespace quatre_coins_solveur;
+    const Jeu52 jeu = jeu_de_la_graine(32);
+    const QuatreCoins coins{jeu};
+    EmboiteeCoins emboitee(coins, coins.depart());
+    ASSERT_TRUE(emboitee.avancer(600'000, 600'000, echeance_dans(1e6)));
+    Resultat r;
+    r.gain = coins.script(emboitee.gain());
+    const Rejoue rejoue = rejouer_ligne(r);
+    EXPECT_TRUE(victoire(rejoue)) << rejoue.trace;
+
+    QuatreCoins::Etat table = coins.depart();
+    for (int i = 0; i < 40; ++i) table = coins.jouer(table, emboitee.gain()[static_cast<std::size_t>(i)]);
+    EmboiteeCoins depuis(coins, table);
+    ASSERT_TRUE(depuis.avancer(2'000'000, 2'000'000, echeance_dans(1e6)));
+    QuatreCoins::Etat e = table;
+    for (const CoupCoins& c : depuis.gain()) {
+        std::vector<CoupCoins> v;
+        coins.coups(e, v);
+        ASSERT_TRUE(std::any_of(v.begin(), v.end(), [&](const CoupCoins& m) {
+            return m.genre == c.genre && m.depuis == c.depuis && m.source == c.source && m.cible == c.cible;
+        }));
+        e = coins.jouer(e, c);
+    }
+    EXPECT_TRUE(coins.gagne(e));
+}
+
 // Once Quatre coins' stock is used up the game asks its end question after a move whenever its
 // own search finds nothing, though a top of the cross may still go onto another: the line of play
 // answers "&Non" exactly where it is asked, and goes on to the win.
@@ -392,6 +426,29 @@ TEST(Solveur, ChampPerdueSansLesPositionsFigees)
     EXPECT_EQ(r.issue, Issue::perdue);
 }
 
+// Champ seeds 156 and 942 are lost, which the walks over the game's own positions show only after
+// 1 600 000 positions or more: the relaxed game, whose stock and waste are a set of cards any of
+// which may be played, ends without a win within a few hundred positions of its own.
+TEST(Solveur, ChampPerdueParLeJeuRelache)
+{
+    for (int graine : {156, 942}) {
+        const Resultat r = resoudre_champ(jeu_de_la_graine(graine), Budget{450'000, 120});
+        EXPECT_EQ(r.issue, Issue::perdue) << "graine " << graine;
+    }
+}
+
+// Champ seeds 176 and 554 are won by the beam, soon after the walks' first step; their lines are
+// the game's own.
+TEST(Solveur, ChampGagneeParLeFaisceau)
+{
+    for (int graine : {176, 554}) {
+        const Resultat r = resoudre_champ(jeu_de_la_graine(graine), Budget{450'000, 120});
+        ASSERT_EQ(r.issue, Issue::gagnee) << "graine " << graine;
+        const Rejoue rejoue = rejouer_ligne(r);
+        EXPECT_TRUE(victoire(rejoue)) << "graine " << graine << "\n" << rejoue.trace;
+    }
+}
+
 // Calcul with the stock in the order the foundations want it, one foundation after the other:
 // each card turned can go up at once (some could go onto another foundation too).
 TEST(Solveur, CalculGagneEnMontantChaqueCarte)
@@ -412,12 +469,14 @@ TEST(Solveur, CalculGagneEnMontantChaqueCarte)
     EXPECT_GE(r.coups, 96);   // each card turned, then placed
 }
 
-// Calcul deals of the replay's seeds 133 and 191, won by the beam,
-// their lines replayed to the victory.
+// Calcul deals of the replay's seeds 133 and 191, and 651, which the beam and the walks left open
+// after two million positions and the nested rollouts win within 300 000 (their lines cut short
+// where they meet a playout they know, and played out again): each line replayed to the victory.
 TEST(Solveur, CalculGraines)
 {
-    for (int graine : {133, 191}) {
-        const Resultat r = resoudre_calcul(jeu_de_la_graine(graine), Budget{4'000'000, 120});
+    const std::pair<int, std::uint64_t> cas[] = {{133, 4'000'000}, {191, 4'000'000}, {651, 300'000}};
+    for (const auto& [graine, etats] : cas) {
+        const Resultat r = resoudre_calcul(jeu_de_la_graine(graine), Budget{etats, 120});
         ASSERT_EQ(r.issue, Issue::gagnee) << "graine " << graine;
         const Rejoue rejoue = rejouer_ligne(r);
         EXPECT_TRUE(victoire(rejoue)) << "graine " << graine << "\n" << rejoue.trace;

@@ -11,7 +11,10 @@
 // positions in between are never walked. So the end question a redeal asks when the game's own look
 // at the stock finds nothing never comes: that look sees the card about to be played. A waste card
 // is never sent up at once: leaving it changes how the next rounds of three fall.
+#include <optional>
+
 #include "solveur/champ_commun.h"
+#include "solveur/faisceau.h"
 #include "solveur/position.h"
 #include "solveur/relances.h"
 #include "solveur/talon_fige.h"
@@ -40,11 +43,37 @@ struct Champ {
         std::uint64_t reste = (1ull << taille_pioche) - 1;   // bit i: stock card i not played yet
         std::int8_t talon = 0;                                // how many of them lie on the waste
         bool degagee = false;   // reached by a move that only frees cards (see `figee`)
+        std::int8_t suite = -1;   // relaxed game: the pile a stock card was just put on (see `coups`)
     };
     using Coup = champ_solveur::Coup;
 
     const Jeu52& jeu;
+    bool libre = false;   // the relaxed game: the stock and the waste a set of cards, any of them playable
     Generateur g{jeu, taille_reserve, false, true};
+    Generateur g_tous{jeu, taille_reserve, true, true};   // every move, none forced
+    // Each card's place in the stock, or -1.
+    static std::array<std::int8_t, 52> places_pioche(const Jeu52& j)
+    {
+        std::array<std::int8_t, 52> p;
+        p.fill(-1);
+        for (int i = 0; i < taille_pioche; ++i) p[static_cast<std::size_t>(j[debut_pioche + i])] = static_cast<std::int8_t>(i);
+        return p;
+    }
+    const std::array<std::int8_t, 52> place_pioche = places_pioche(jeu);
+    std::uint64_t cartes_pioche(std::uint64_t reste) const   // by card
+    {
+        std::uint64_t m = 0;
+        for (; reste; reste &= reste - 1) m |= 1ull << jeu[debut_pioche + __builtin_ctzll(reste)];
+        return m;
+    }
+    // Relaxed game: c goes up with the cards of its suit under it that lie in the stock, all of them there.
+    static bool monte_avec_pioche(const Tableau& t, std::uint64_t pioche, int c)
+    {
+        const int s = couleur_carte(c), h = t.hauteur[s], r = rang_carte(c);
+        if (r <= h) return false;
+        const std::uint64_t sous = (((1ull << r) - 1) & ~((1ull << h) - 1)) << (13 * s);
+        return (sous & ~pioche) == 0;
+    }
     mutable std::uint64_t ordre = 0;   // 0: the order below; else a shuffle of it
 
     static int restants(const Etat& e) { return __builtin_popcountll(e.reste); }
@@ -74,6 +103,14 @@ struct Champ {
     Premieres atteignables(const Etat& e, const Pioche& p) const
     {
         Premieres l;
+        if (libre) {   // every one, by its place in the stock
+            for (std::uint64_t m = e.reste; m; m &= m - 1) {
+                Coup c{Genre::tourner, Depuis::talon};
+                c.source = static_cast<std::int8_t>(__builtin_ctzll(m));
+                l.push_back({jeu[debut_pioche + c.source], c});
+            }
+            return l;
+        }
         const std::array<int, taille_pioche>& cartes = p.cartes;
         const int n = p.n;
         std::uint64_t atteints = 0;
@@ -133,7 +170,9 @@ struct Champ {
             if (haut[p] >= 0) libres |= 1ull << t.cartes[p][haut[p]];
         // The waste sizes the turns and the redeals can bring (bit k: k cards, the k-th on top).
         u64 a_portee = 0;
-        if (n > 0) {
+        if (n > 0 && libre) {
+            a_portee = ((1ull << n) - 1) << 1;
+        } else if (n > 0) {
             a_portee = 1ull << n;
             for (int k = e.talon; k < n; k += 3) a_portee |= 1ull << k;
             for (int k = 3; k < n; k += 3) a_portee |= 1ull << k;
@@ -186,7 +225,37 @@ struct Champ {
         if (!ordre && !e.degagee && figee(e, p)) return;
         std::size_t apres_fondations;
         const Premieres premieres = atteignables(e, p);
+        if (libre && e.suite >= 0) {
+            const std::size_t d = v.size();
+            g_tous.coups(e.t, premieres, v, apres_fondations);
+            retours(e, premieres, v);
+            const auto ailleurs = [&](const Coup& c) {
+                return c.retours ? static_cast<int>(c.retours_sur & 3) != e.suite
+                                 : c.genre != Genre::sur_attente || c.cible != e.suite;
+            };
+            v.erase(std::remove_if(v.begin() + static_cast<std::ptrdiff_t>(d), v.end(), ailleurs), v.end());
+            return;
+        }
+        if (libre)
+            for (const Premiere& k : premieres)
+                if (e.t.prend(k.carte) && e.t.inutile_en_bas(k.carte)) {
+                    v.push_back(Generateur::avec(k.coup, Genre::vers_fondation, -1));
+                    return;
+                }
+        const std::size_t d = v.size();
         if (!g.coups(e.t, premieres, v, apres_fondations)) return;
+        if (libre) {
+            // A stock card goes up only with a card of its suit above it that lies elsewhere.
+            v.erase(std::remove_if(v.begin() + static_cast<std::ptrdiff_t>(d), v.end(),
+                                   [](const Coup& c) { return c.depuis == Depuis::talon && c.genre == Genre::vers_fondation; }),
+                    v.end());
+            const std::uint64_t m = cartes_pioche(e.reste);
+            for (int q = 0; q < 4; ++q)
+                if (e.t.nombre[q] && monte_avec_pioche(e.t, m, e.t.sommet(q)))
+                    v.push_back({Genre::vers_fondation, Depuis::attente, static_cast<std::int8_t>(q), -1});
+            const int r = g.carte_reserve(e.t);
+            if (r >= 0 && monte_avec_pioche(e.t, m, r)) v.push_back({Genre::vers_fondation, Depuis::reserve, -1, -1});
+        }
         retours(e, premieres, v);
         if (ordre) remuer_coups(v, apres_fondations, ordre, 6);
     }
@@ -264,7 +333,12 @@ struct Champ {
                     ((c.genre == Genre::vers_fondation && (c.depuis == Depuis::attente || c.depuis == Depuis::reserve)) ||
                      (c.genre == Genre::sur_attente && c.depuis == Depuis::attente && e.t.nombre[c.source] > 1));
         int premiere = -1;
-        if (c.depuis == Depuis::talon) {
+        e.suite = -1;
+        if (c.depuis == Depuis::talon && libre) {
+            premiere = jeu[debut_pioche + c.source];
+            e.reste &= ~(1ull << c.source);
+            if (c.genre != Genre::vers_fondation) e.suite = c.cible;
+        } else if (c.depuis == Depuis::talon) {
             e = tourne(e, c);
             const int i = ieme(e.reste, e.talon - 1);
             premiere = jeu[debut_pioche + i];
@@ -272,6 +346,11 @@ struct Champ {
             --e.talon;
         }
         for (int k = 0; k < c.retours; ++k) g.jouer(e.t, retour(c, k), -1);
+        if (libre && c.genre == Genre::vers_fondation && c.depuis != Depuis::talon) {
+            const int x = g.carte(e.t, c, premiere), s = couleur_carte(x);
+            for (; e.t.hauteur[s] < rang_carte(x); ++e.t.hauteur[s])
+                e.reste &= ~(1ull << place_pioche[static_cast<std::size_t>(13 * s + e.t.hauteur[s])]);
+        }
         g.jouer(e.t, c, premiere);
         return e;
     }
@@ -282,14 +361,16 @@ struct Champ {
     }
 
     int points(const Etat& e) const { return e.t.points(); }
-    bool gagne(const Etat& e) const { return points(e) == 52; }
+    // In the relaxed game, once every card left lies in the stock, they go up one after another.
+    bool gagne(const Etat& e) const { return points(e) + (libre ? restants(e) : 0) == 52; }
     Cle cle(const Etat& e) const
     {
         using u64 = std::uint64_t;
         // The waste sizes one can turn to and back from are one position: every multiple of three,
         // and the whole (the same cards within reach, by the same turns and redeals).
         const int n = restants(e);
-        const u64 w = e.talon % 3 == 0 || e.talon == n ? 0 : static_cast<u64>(e.talon);
+        const u64 w = libre ? (e.suite >= 0 ? static_cast<u64>(e.t.cartes[e.suite][0] + 1) : 0)
+                      : e.talon % 3 == 0 || e.talon == n ? 0 : static_cast<u64>(e.talon);
         u64 a = e.reste | w << 36 | static_cast<u64>(e.t.reserve) << 42;
         for (int s = 0; s < 4; ++s) a |= static_cast<u64>(e.t.hauteur[s]) << (46 + 4 * s);
         return {a, cle_attentes(e.t, true)};
@@ -297,6 +378,7 @@ struct Champ {
 
     std::vector<std::string> script(const std::vector<Coup>& ligne) const
     {
+        if (libre) return {};   // its lines are not the game's
         std::vector<std::string> s = debut_script(jeu, "champ");
         Etat e = depart();
         PlacesFondations places;
@@ -324,19 +406,147 @@ struct Champ {
     }
 };
 
+// A look for a win along the lines a good player would think of: move by move, only the `largeur`
+// most promising positions kept, by their points, the reserve cards played, the empty piles, the
+// stock cards within reach and the cards that could go up soon left covered in the piles. Each
+// position is met once over the whole look. It proves nothing: a win it meets is a line of play.
+template <class J>   // Champ, from the deal or from a table in play
+struct FaisceauChamp {
+    using Etat = Champ::Etat;
+    using Coup = Champ::Coup;
+    using Noeud = NoeudFaisceau<Etat, Coup>;
+    const J& jeu;
+    std::uint64_t etats = 0;
+
+    int note(const Etat& e) const
+    {
+        const Tableau& t = e.t;
+        int vides = 0, couvertes = 0;
+        for (int p = 0; p < 4; ++p) {
+            vides += t.nombre[p] == 0;
+            for (int i = 0; i + 1 < t.nombre[p]; ++i) {
+                const int c = t.cartes[p][i];
+                couvertes += std::max(0, 4 - (rang_carte(c) - t.hauteur[couleur_carte(c)]));
+            }
+        }
+        const int a_portee = jeu.atteignables(e, jeu.pioche(e)).n;
+        // A reserve card played counts more than a point: the reserve is what holds this game back.
+        return 12 * t.points() + 16 * t.reserve + 3 * vides + a_portee - couvertes;
+    }
+
+    // The line to a win met with this width (none: no win), within `etats_max` positions in all.
+    std::vector<Coup> chercher(int largeur, std::uint64_t sel, std::uint64_t etats_max, Horloge::time_point echeance)
+    {
+        struct Pas {
+            Etat etat;
+            int noeud;
+            Coup coup;
+        };
+        std::vector<Noeud> noeuds{{jeu.depart(), -1, {}}};
+        std::vector<int> niveau{0};
+        std::vector<Pas> pas;
+        std::vector<std::uint64_t> rangs;
+        std::vector<Coup> v;
+        ClesDuNiveau vus;
+        vus.inserer(jeu.cle(noeuds[0].etat));
+        while (!niveau.empty()) {
+            pas.clear();
+            rangs.clear();
+            for (int i : niveau) {
+                v.clear();
+                jeu.coups(noeuds[static_cast<std::size_t>(i)].etat, v);
+                for (const Coup& c : v) {
+                    Etat e = jeu.jouer(noeuds[static_cast<std::size_t>(i)].etat, c);
+                    const Cle k = jeu.cle(e);
+                    if (!vus.inserer(k)) continue;
+                    if (jeu.gagne(e)) return ligne_faisceau(noeuds, i, {c});
+                    if (++etats >= etats_max || ((etats & 1023) == 0 && Horloge::now() > echeance)) return {};
+                    const int n = std::max(-2047, std::min(note(e), 2047));
+                    rangs.push_back(static_cast<std::uint64_t>(2047 - n) << 52 | (melanger(k.a ^ k.b ^ sel) & 0xfffff) << 32 |
+                                    pas.size());
+                    pas.push_back({e, i, c});
+                }
+            }
+            const std::size_t garder = std::min(rangs.size(), static_cast<std::size_t>(largeur));
+            std::partial_sort(rangs.begin(), rangs.begin() + static_cast<std::ptrdiff_t>(garder), rangs.end());
+            niveau.clear();
+            for (std::size_t j = 0; j < garder; ++j) {
+                const Pas& x = pas[rangs[j] & 0xffffffffu];
+                noeuds.push_back({x.etat, x.noeud, {x.coup}});
+                niveau.push_back(static_cast<int>(noeuds.size()) - 1);
+            }
+        }
+        return {};
+    }
+};
+
 }  // namespace
 
 // A first step of the walk in the order above, then short walks in stirred orders taking turns with
 // further steps of it, 1.2 times as long as each; past 400 000 positions, when the stirred walks
 // have won what they win here, steps of it four times as long.
+//
+// Beside them, from the end of that first step, two searches of their own, each taken up whenever it
+// has met fewer positions than its share of those of the walks:
+// - the relaxed game's walk (as many positions as the walks), taken up where it stopped: its end
+//   proves the deal lost. It ends at once, won, on most deals, and is then left: a relaxed win
+//   proves nothing;
+// - a beam (half as many), tried in widths 32, 64, 128, 256 and 512, each try new and whole: a win
+//   it meets is the answer. Wider, it wins a few deals more, at a cost that loses more elsewhere.
+namespace {
+
+template <class J>   // the game, and the relaxed one, from the same position
+Resultat chercher_champ(const J& exact, const J& libre, const Budget& budget)
+{
+    constexpr double part_relachee = 1.0, part_faisceau = 0.5;
+    constexpr int essais = 5;
+    std::optional<Marche<J>> relachee;   // made at its first step
+    bool relachee_gagne = false;
+    FaisceauChamp<J> faisceau{exact};
+    int essai = 0;
+    auto aussi = [&](std::uint64_t etats, std::uint64_t reste, Horloge::time_point echeance, Resultat& r) -> std::uint64_t {
+        const std::uint64_t avant = (relachee ? relachee->etats() : 0) + faisceau.etats;
+        const double marches = static_cast<double>(etats - avant);   // the walks' positions
+        auto pris = [&] { return (relachee ? relachee->etats() : 0) + faisceau.etats - avant; };
+        if (!relachee_gagne) {
+            if (!relachee) relachee.emplace(libre);
+            const std::uint64_t vise = static_cast<std::uint64_t>(marches * part_relachee);
+            Issue i = relachee->issue();
+            if (vise > relachee->etats()) i = relachee->avancer(std::min(vise - relachee->etats(), reste - std::min(reste, pris())), echeance);
+            relachee_gagne = i == Issue::gagnee;
+            if (i == Issue::perdue) {
+                r.issue = Issue::perdue;
+                return pris();
+            }
+        }
+        while (essai < essais && static_cast<double>(faisceau.etats) < marches * part_faisceau && pris() < reste &&
+               Horloge::now() <= echeance) {
+            const std::vector<Coup> ligne =
+                faisceau.chercher(32 << essai, static_cast<std::uint64_t>(essai), faisceau.etats + reste - pris(), echeance);
+            ++essai;
+            if (!ligne.empty()) {
+                r.issue = Issue::gagnee;
+                r.meilleur = 52;
+                r.coups = static_cast<int>(ligne.size());
+                r.gain = exact.script(ligne);
+                break;
+            }
+        }
+        return pris();
+    };
+    return chercher_en_relances(exact, budget, Relances{0.05, 150, 0.45, 400'000, 0.2}, aussi);
+}
+
+}  // namespace
+
 Resultat resoudre_champ(const Jeu52& jeu, const Budget& budget)
 {
-    return chercher_en_relances(Champ{jeu}, budget, Relances{0.05, 150, 0.45, 400'000, 0.2});
+    return chercher_champ(Champ{jeu}, Champ{jeu, true}, budget);
 }
 
 // The table of a Champ in play (champ_commun.h's `tableau_de`); the stock cards neither on a
 // foundation nor on a waiting pile are the stock and the waste, `nb_retournees` of them on the
-// waste.
+// waste. The same searches as for a deal, from there (the relaxed game ignores the waste's size).
 std::function<Resultat()> recherche_champ_depuis(const VueTable& v, const Budget& b)
 {
     std::array<bool, 52> sur_table{};
@@ -346,5 +556,8 @@ std::function<Resultat()> recherche_champ_depuis(const VueTable& v, const Budget
     for (int i = 0; i < taille_pioche; ++i)
         if (!sur_table[v.jeu[debut_pioche + i]]) e.reste |= 1ull << i;
     e.talon = static_cast<std::int8_t>(v.nb_retournees);
-    return recherche_depuis<Champ>(v.jeu, e, b, Relances{0.05, 150, 0.45, 400'000, 0.2});
+    return [jeu = v.jeu, e, b] {
+        using Depuis = DepuisPosition<Champ>;
+        return chercher_champ(Depuis{Champ{jeu}, e}, Depuis{Champ{jeu, true}, e}, b);
+    };
 }

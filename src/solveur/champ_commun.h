@@ -92,11 +92,12 @@ struct Premiere {
     int carte;
     Coup coup;
 };
-// At most one per turn of Champ's stock and again after a redeal, beside the waste's top.
-// The slots are left unwritten until used: the list is made afresh for every position.
+// At most one per turn of Champ's stock and again after a redeal, beside the waste's top (every
+// stock card in Champ's relaxed game). The slots are left unwritten until used: the list is made
+// afresh for every position.
 struct Premieres {
     union {
-        Premiere l[28];
+        Premiere l[36];
     };
     int n = 0;
     Premieres() {}

@@ -7,6 +7,7 @@
 #include "core/cartes.h"
 #include "solveur/faisceau.h"
 #include "solveur/position.h"
+#include "solveur/quatre_coins_emboitee.h"
 #include "solveur/quatre_coins_regles.h"
 #include "solveur/relances.h"
 #include "solveur/solveur.h"
@@ -40,40 +41,7 @@ struct FaisceauCoins {
 
     FaisceauCoins(const QuatreCoins& j, const Etat& d) : jeu(j), depart(d) {}
 
-    // The bits set in x (at hand: no call out, whatever the processor).
-    static int nombre_bits(std::uint64_t x)
-    {
-        x -= x >> 1 & 0x5555555555555555ull;
-        x = (x & 0x3333333333333333ull) + (x >> 2 & 0x3333333333333333ull);
-        x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0full;
-        return static_cast<int>(x * 0x0101010101010101ull >> 56);
-    }
-    // Points, against: each pair of cards of a cross pile whose upper card is wanted on its corner
-    // later than the lower one, each waste card under one wanted later, and three for each waste
-    // card (the waste is played from its top alone, so every card there waits).
-    int note(const Etat& e) const
-    {
-        auto besoin = [&](int c) { return jeu.q_[c] - e.hauteur[couleur_carte(c)]; };   // cards of its suit to go up before it
-        int contre = 0;
-        for (int j = 0; j < piles; ++j) {
-            // From the top down, the cards above by how soon each is wanted: four bits for each
-            // count, as many of them set as cards (at most one per suit); those above this one
-            // wanted later, the bits past its own four.
-            std::uint64_t dessus = 0;
-            for (int c = e.sommet[j]; c >= 0; c = e.dessous[c]) {
-                const int b = 4 * besoin(c);
-                contre += nombre_bits(dessus >> b >> 4);
-                dessus |= ((dessus >> b & 0xf) << 1 | 1) << b;
-            }
-        }
-        int haut = -1;   // from the waste's top down: the latest wanted over it
-        for (std::uint64_t t = e.talon; t; t &= ~(1ull << (63 - __builtin_clzll(t)))) {
-            const int b = besoin(jeu.jeu[debut_pioche + 63 - __builtin_clzll(t)]);
-            contre += 3 + (b < haut);
-            haut = std::max(haut, b);
-        }
-        return poids_points * jeu.points(e) - contre;
-    }
+    int note(const Etat& e) const { return jeu.note(e, poids_points); }
 
     static bool tourne(const std::vector<Coup>& v)
     {
@@ -176,7 +144,16 @@ Resultat chercher_coins(const J& coins, const Budget& budget)
     std::vector<CoupCoins> meilleure_ligne;
     Resultat meilleur = principale.resultat();
     std::uint64_t marches = 0;   // positions met by the shuffled walks
+    EmboiteeCoins emboitee(coins, coins.depart());
+    constexpr std::uint64_t part_emboitee = 7;
     for (std::uint64_t i = 1, essai = 0; !fini(); ) {
+        if (emboitee.etats() <= part_emboitee * (f.etats + marches)) {
+            const std::uint64_t avant = emboitee.etats();
+            const bool gagne = emboitee.avancer(10'000, emboitee.etats() + reste(), echeance);
+            etats += emboitee.etats() - avant;
+            if (gagne) break;
+            continue;
+        }
         if (f.etats <= marches && f.etats < part_faisceau) {
             f.poids_points = essai % 2 ? 2 : 4;
             const std::uint64_t avant = f.etats;
@@ -203,6 +180,7 @@ Resultat chercher_coins(const J& coins, const Budget& budget)
         if (m.meilleur() > meilleur.meilleur) meilleur = m.resultat();
     }
     garder_ligne_faisceau(meilleur, coins, points_faisceau, meilleure_ligne);
+    garder_ligne_faisceau(meilleur, coins, emboitee.meilleur(), emboitee.gagne() ? emboitee.gain() : emboitee.meilleure());
     meilleur.etats = etats;
     return meilleur;
 }

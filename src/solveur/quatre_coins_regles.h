@@ -22,6 +22,7 @@
 
 #include "core/cartes.h"
 #include "solveur/recherche.h"
+#include "solveur/relances.h"
 #include "solveur/solveur.h"
 
 namespace quatre_coins_solveur {
@@ -34,14 +35,14 @@ constexpr int taille_pioche = 46;
 // right, the grid's slot at row r and column c at (275.05 + 78.1 c, 55 + 105.6 r).
 constexpr int cases_croix[piles] = {3, 5, 6, 7, 9};
 constexpr int cases_coins[4] = {2, 4, 10, 8};   // the corners in the order the game opens them
-std::string presser_case(int s)
+inline std::string presser_case(int s)
 {
     const double x = s == 1 ? 115.3 : 275.05 + 78.1 * ((s - 2) % 3), y = s == 1 ? 55 : 55 + 105.6 * ((s - 2) / 3);
     char l[64];
     std::snprintf(l, sizeof l, "press left table %.2f %.2f", x + 35.5, y + 48);
     return l;
 }
-std::string presser_carte(int c) { return "press left carte " + std::to_string(c); }
+inline std::string presser_carte(int c) { return "press left carte " + std::to_string(c); }
 
 // A number for each card lying on each card (or at the bottom of a pile): the cross piles, told
 // apart only by what lies on what, hash to the exclusive or of these numbers for their cards.
@@ -329,6 +330,41 @@ struct QuatreCoins {
         a |= static_cast<std::uint64_t>(e.retournee) << 47;
         for (int s = 0; s < 4; ++s) a |= static_cast<std::uint64_t>(e.hauteur[s]) << (48 + 4 * s);
         return {a, e.croix};
+    }
+
+    // The bits set in x (at hand: no call out, whatever the processor).
+    static int nombre_bits(std::uint64_t x)
+    {
+        x -= x >> 1 & 0x5555555555555555ull;
+        x = (x & 0x3333333333333333ull) + (x >> 2 & 0x3333333333333333ull);
+        x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0full;
+        return static_cast<int>(x * 0x0101010101010101ull >> 56);
+    }
+    // Points, against: each pair of cards of a cross pile whose upper card is wanted on its corner
+    // later than the lower one, each waste card under one wanted later, and three for each waste
+    // card (the waste is played from its top alone, so every card there waits).
+    int note(const Etat& e, int poids_points) const
+    {
+        auto besoin = [&](int c) { return q_[c] - e.hauteur[couleur_carte(c)]; };   // cards of its suit to go up before it
+        int contre = 0;
+        for (int j = 0; j < piles; ++j) {
+            // From the top down, the cards above by how soon each is wanted: four bits for each
+            // count, as many of them set as cards (at most one per suit); those above this one
+            // wanted later, the bits past its own four.
+            std::uint64_t dessus = 0;
+            for (int c = e.sommet[j]; c >= 0; c = e.dessous[c]) {
+                const int b = 4 * besoin(c);
+                contre += nombre_bits(dessus >> b >> 4);
+                dessus |= ((dessus >> b & 0xf) << 1 | 1) << b;
+            }
+        }
+        int haut = -1;   // from the waste's top down: the latest wanted over it
+        for (std::uint64_t t = e.talon; t; t &= ~(1ull << (63 - __builtin_clzll(t)))) {
+            const int b = besoin(jeu[debut_pioche + 63 - __builtin_clzll(t)]);
+            contre += 3 + (b < haut);
+            haut = std::max(haut, b);
+        }
+        return poids_points * points(e) - contre;
     }
 
     // The game's own search once the stock is used up (the end check): the turned card anywhere on

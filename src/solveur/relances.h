@@ -82,21 +82,18 @@ inline std::uint64_t luby(std::uint64_t i)
     }
 }
 
-// A walk beside those, of another game that can tell the deal lost (see `chercher_en_relances`):
-// none.
-struct SansCote {
-    // Walks on for at most `n` positions; returns those met, `perdue` set once the deal is lost.
-    std::uint64_t operator()(std::uint64_t, Horloge::time_point, bool&) const { return 0; }
-    // Its steps, as a share of those of the walk in the game's own order, once `etats` positions
-    // are met in all.
-    double part(std::uint64_t) const { return 0; }
+// Other searches of the deal beside the walks (by default none): `aussi(etats, reste, echeance, r)`
+// is called after the first step and after each further step of the walk in the game's own order,
+// with the positions met so far and those left; it may walk up to `reste` positions and gives back
+// how many it met. When it decides the deal it says so in `r`: won, with the line of play, or
+// lost (the answer is then the walks' best line, lost). Its steps must depend on the positions met
+// alone, as the walks' do.
+struct AucuneAutre {
+    std::uint64_t operator()(std::uint64_t, std::uint64_t, Horloge::time_point, Resultat&) const { return 0; }
 };
 
-// With `cote`, a walk beside them taken up after each step of the walk in the game's own order
-// but the first, for `cote.part` times as many positions (a function of the positions met in all);
-// once it says the deal is lost, it is, with the best points the walks met.
-template <class J, class Cote = SansCote>
-Resultat chercher_en_relances(J jeu, const Budget& budget, const Relances& plan, Cote cote = {})
+template <class J, class Aussi = AucuneAutre>
+Resultat chercher_en_relances(J jeu, const Budget& budget, const Relances& plan, Aussi aussi = {})
 {
     const Horloge::time_point echeance = echeance_dans(budget.secondes);
     jeu.ordre = 0;
@@ -105,25 +102,27 @@ Resultat chercher_en_relances(J jeu, const Budget& budget, const Relances& plan,
     std::uint64_t etats = principale.etats();
     auto reste = [&] { return budget.etats > etats ? budget.etats - etats : 0; };
     auto fini = [&] { return reste() == 0 || Horloge::now() > echeance; };
-    // A step of the walk in the game's own order, then one of `cote`; true when they decided the deal.
-    bool perdue = false;   // said by `cote`
-    auto avancer = [&](std::uint64_t n, bool avec_cote = true) {
+    // A step of the walk in the game's own order; true when it decided the deal.
+    auto avancer = [&](std::uint64_t n) {
         const std::uint64_t avant = principale.etats();
         const Issue i = principale.avancer(std::min(n, reste()), echeance);
         etats += principale.etats() - avant;
-        if (i != Issue::inconnue) return true;
-        const double part = avec_cote ? cote.part(etats) : 0;
-        if (part > 0 && !fini())
-            etats += cote(std::min(static_cast<std::uint64_t>(static_cast<double>(n) * part), reste()), echeance, perdue);
-        return perdue;
+        return i != Issue::inconnue;
     };
-    if (principale.issue() != Issue::inconnue || avancer(static_cast<std::uint64_t>(plan.premiere * 4'000'000), false)) {
+    if (principale.issue() != Issue::inconnue || avancer(static_cast<std::uint64_t>(plan.premiere * 4'000'000))) {
         Resultat r = principale.resultat();
         r.etats = etats;
         return r;
     }
     Resultat meilleur;   // the best shuffled walk so far, when it beats the other
-    for (std::uint64_t i = 1; !fini(); ++i) {
+    Resultat autres;   // the other searches' answer, once they decide
+    auto autre = [&] {   // true when the other searches decided the deal
+        if (fini()) return false;
+        etats += aussi(etats, reste(), echeance, autres);
+        return autres.issue != Issue::inconnue;
+    };
+    bool decidee = autre();
+    for (std::uint64_t i = 1; !decidee && !fini(); ++i) {
         const std::uint64_t n = plan.unite * luby(i);
         J melange = jeu;
         melange.ordre = melanger(i);
@@ -140,10 +139,15 @@ Resultat chercher_en_relances(J jeu, const Budget& budget, const Relances& plan,
         const double part = etats < plan.seuil || plan.relances_ensuite <= 0 ? plan.relances : plan.relances_ensuite;
         if (part < 1 && !fini() && avancer(static_cast<std::uint64_t>(static_cast<double>(n) * (1 - part) / part)))
             break;
+        decidee = autre();
+    }
+    if (autres.issue == Issue::gagnee) {
+        autres.etats = etats;
+        return autres;
     }
     Resultat r = principale.issue() != Issue::inconnue || principale.meilleur() >= meilleur.meilleur ? principale.resultat()
                                                                                                     : std::move(meilleur);
-    if (perdue) r.issue = Issue::perdue;
+    if (decidee) r.issue = Issue::perdue;
     r.etats = etats;
     return r;
 }

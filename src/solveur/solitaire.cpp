@@ -633,12 +633,16 @@ struct Solitaire {
 // up again: its end would prove nothing.
 struct CoteRelache {
     Marche<Solitaire>& marche;
-    double part(std::uint64_t) const { return 1; }   // as many positions as each step of the walk in its own order
-    std::uint64_t operator()(std::uint64_t n, Horloge::time_point echeance, bool& perdue)
+    // After each step of the others, it walks on until it has met a fourth of the positions they
+    // met past the first step of the walk in its own order: as many as each later step of that.
+    std::uint64_t premiere;
+    std::uint64_t operator()(std::uint64_t etats, std::uint64_t reste, Horloge::time_point echeance, Resultat& r)
     {
-        if (marche.issue() == Issue::gagnee) return 0;
+        const std::uint64_t autres = etats - marche.etats();
+        const std::uint64_t but = autres > premiere ? (autres - premiere) / 4 : 0;
+        if (marche.issue() == Issue::gagnee || but <= marche.etats()) return 0;
         const std::uint64_t avant = marche.etats();
-        perdue = marche.avancer(n, echeance) == Issue::perdue;
+        if (marche.avancer(std::min(but - avant, reste), echeance) == Issue::perdue) r.issue = Issue::perdue;
         return marche.etats() - avant;
     }
 };
@@ -647,16 +651,16 @@ struct CoteRelache {
 // moves after those up) taking turns with further steps of it, a third as long as each: a walk in
 // one order can spend millions of positions behind an early wrong turn that another order never
 // takes, while the walk in the order above, taken up again and again, proves the lost deals. The
-// relaxed game's walk is taken up after each step of it, for as many positions.
+// relaxed game's walk is taken up after each later step of it, for as many positions.
 Resultat resoudre_solitaire(const Jeu52& jeu, const Budget& budget)
 {
     Solitaire relache{jeu};
     relache.relache = true;
     Marche<Solitaire> marche(relache);
-    Solitaire exact{jeu};
     Relances plan{0.05, 150, 0.75};
     plan.partage = true;
-    return chercher_en_relances(exact, budget, plan, CoteRelache{marche});
+    const CoteRelache cote{marche, static_cast<std::uint64_t>(plan.premiere * 4'000'000)};
+    return chercher_en_relances(Solitaire{jeu}, budget, plan, cote);
 }
 
 // The table of a Solitaire in play: pile k's face-up run is `tas` k, base first, over as many

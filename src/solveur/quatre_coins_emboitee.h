@@ -1,0 +1,246 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Quatre coins' nested search. A quick line of play from a position draws its moves (a card that
+// can go up first, then any other move), and ends where no move is left or leads to a position new
+// to the line; its worth is the points where it ends, then that position's note. The search of
+// level 1 weighs every move from its position by a quick line from where it leads, plays the move
+// of the best line met so far (that line is followed for as long as no move does better), and so
+// on to the end; level 2 does the same with a search of level 1 in place of each quick line. The
+// search starts ten times at level 1, then once at level 2, and so on, each time with draws of its
+// own; it is walked one move's weighing at a time (`avancer`), so that it takes turns with the
+// walks. It proves nothing: a win it meets is a line like any other, replayed.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "solveur/quatre_coins_regles.h"
+#include "solveur/relances.h"
+
+namespace quatre_coins_solveur {
+
+class EmboiteeCoins {
+public:
+    using Etat = QuatreCoins::Etat;
+    using Coup = CoupCoins;
+
+    // From `depart`: the deal's first position, or a table in play.
+    EmboiteeCoins(const QuatreCoins& j, const Etat& depart) : jeu_(j), depart_(depart) {}
+
+    // Weighs the top level's moves until `n` more positions are met (the weighing under way is
+    // finished first, unless the whole budget `etats_max` or the time runs out); true on a win.
+    bool avancer(std::uint64_t n, std::uint64_t etats_max, Horloge::time_point echeance)
+    {
+        etats_max_ = etats_max;
+        echeance_ = echeance;
+        const std::uint64_t limite = etats_ + n;
+        while (!gagne() && !arret() && etats_ < limite) peser();
+        return gagne();
+    }
+
+    std::uint64_t etats() const { return etats_; }   // positions met
+    bool gagne() const { return !gain_.empty(); }
+    const std::vector<Coup>& gain() const { return gain_; }
+    int meilleur() const { return meilleur_; }
+    const std::vector<Coup>& meilleure() const { return meilleure_; }   // the line to the best points met
+
+private:
+    static constexpr long long rien = -(1ll << 60);
+    const QuatreCoins& jeu_;
+    const Etat depart_;
+    std::uint64_t etats_ = 0, etats_max_ = 0;
+    Horloge::time_point echeance_{};
+    std::uint64_t tirage_ = 0;   // the quick lines' draw
+    std::uint64_t essais_ = 0;   // the starts
+    std::vector<Coup> gain_, meilleure_;
+    int meilleur_ = 0;
+
+    // The line from the start to the position being weighed: its positions and its moves.
+    std::vector<Cle> chemin_;
+    std::vector<Coup> coups_chemin_;
+
+    // The top level where it stands: its position (reached by `coups_chemin_`, the last of
+    // `chemin_`), its moves, the next to weigh, the best line known from it and that line's worth.
+    bool en_route_ = false;
+    Etat haut_etat_{};
+    std::vector<Coup> haut_coups_;
+    std::size_t haut_suivant_ = 0;
+    long long haut_valeur_ = rien;
+    std::vector<Coup> haut_suite_;
+
+    // The positions of a quick line, and of the line before it: a table stamped anew for each.
+    struct Case {
+        Cle cle;
+        std::uint32_t marque = 0;
+    };
+    std::vector<Case> cases_ = std::vector<Case>(1 << 13);
+    std::uint32_t marque_ = 0;
+
+    bool arret() const { return etats_ >= etats_max_; }
+    long long valeur(const Etat& e) const { return jeu_.points(e) * 4096ll + jeu_.note(e, 4); }
+    bool inserer(const Cle& c)
+    {
+        const std::size_t masque = cases_.size() - 1;
+        for (std::size_t i = (c.a * 0x9E3779B97F4A7C15ull ^ c.b) >> 20 & masque;; i = (i + 1) & masque) {
+            if (cases_[i].marque != marque_) {
+                cases_[i] = {c, marque_};
+                return true;
+            }
+            if (cases_[i].cle == c) return false;
+        }
+    }
+    bool sur_chemin(const Cle& c) const { return std::find(chemin_.begin(), chemin_.end(), c) != chemin_.end(); }
+    // A position met, reached by `coups_chemin_` then `fin`: true when the search stops there
+    // (a win, the budget or the time run out).
+    bool compter(const Etat& e, const std::vector<Coup>& fin)
+    {
+        ++etats_;
+        if ((etats_ & 1023) == 0 && Horloge::now() > echeance_) etats_max_ = etats_;
+        if (const int p = jeu_.points(e); p > meilleur_) {
+            meilleur_ = p;
+            meilleure_ = coups_chemin_;
+            meilleure_.insert(meilleure_.end(), fin.begin(), fin.end());
+            if (jeu_.gagne(e)) gain_ = meilleure_;
+        }
+        return gagne() || arret();
+    }
+
+    // The quick line from e, its moves appended to `ligne`; its worth.
+    long long rapide(Etat e, std::vector<Coup>& ligne)
+    {
+        if (++marque_ == 0) {
+            for (Case& c : cases_) c.marque = 0;
+            marque_ = 1;
+        }
+        for (const Cle& k : chemin_) inserer(k);
+        std::vector<Coup> v;
+        // At most half the table's slots (a line that long is long gone round the cross).
+        for (std::size_t n = chemin_.size(); n < cases_.size() / 2; ++n) {
+            v.clear();
+            jeu_.coups(e, v);
+            std::size_t k = 0;   // the moves up first, each group in a drawn order
+            while (k < v.size() && v[k].genre == Genre::vers_coin) ++k;
+            melanger_coups(v, k, tirage_);
+            if (k > 1) {
+                std::vector<Coup> haut(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(k));
+                melanger_coups(haut, 0, tirage_);
+                std::copy(haut.begin(), haut.end(), v.begin());
+            }
+            bool joue = false;
+            for (const Coup& c : v) {
+                Etat f = jeu_.jouer(e, c);
+                if (!inserer(jeu_.cle(f))) continue;
+                ligne.push_back(c);
+                if (compter(f, ligne)) return valeur(f);
+                e = f;
+                joue = true;
+                break;
+            }
+            if (!joue) break;
+        }
+        return valeur(e);
+    }
+
+    // The move c from e weighed by a quick line (level 2: a search of level 1) from where it
+    // leads; `suite` gets c and that line's moves when it beats `meilleure`.
+    void peser_coup(const Etat& e, const Coup& c, int niveau, long long& meilleure, std::vector<Coup>& suite)
+    {
+        const Etat f = jeu_.jouer(e, c);
+        const Cle k = jeu_.cle(f);
+        if (sur_chemin(k)) return;
+        coups_chemin_.push_back(c);
+        std::vector<Coup> essai;
+        long long v = valeur(f);
+        if (!compter(f, {})) v = niveau <= 1 ? rapide(f, essai) : niveau_1(f, essai);
+        coups_chemin_.pop_back();
+        if (v > meilleure) {
+            meilleure = v;
+            suite.assign(1, c);
+            suite.insert(suite.end(), essai.begin(), essai.end());
+        }
+    }
+
+    // The search of level 1 from e (reached by `coups_chemin_`), its moves appended to `ligne`.
+    long long niveau_1(Etat e, std::vector<Coup>& ligne)
+    {
+        const std::size_t chemin_avant = chemin_.size(), coups_avant = coups_chemin_.size();
+        long long meilleure = rien;
+        std::vector<Coup> suite, v;
+        while (!gagne() && !arret()) {
+            v.clear();
+            jeu_.coups(e, v);
+            chemin_.push_back(jeu_.cle(e));
+            if (v.size() == 1) {   // a single move: nothing to weigh (the best line known takes it too)
+                const Etat f = jeu_.jouer(e, v[0]);
+                if (sur_chemin(jeu_.cle(f))) break;
+                if (!suite.empty()) suite.erase(suite.begin());
+                coups_chemin_.push_back(v[0]);
+                ligne.push_back(v[0]);
+                e = f;
+                if (compter(f, {})) break;
+                continue;
+            }
+            for (const Coup& c : v) {
+                peser_coup(e, c, 1, meilleure, suite);
+                if (gagne() || arret()) break;
+            }
+            if (gagne() || arret() || suite.empty()) break;
+            e = jeu_.jouer(e, suite.front());
+            ligne.push_back(suite.front());
+            coups_chemin_.push_back(suite.front());
+            suite.erase(suite.begin());
+        }
+        chemin_.resize(chemin_avant);
+        coups_chemin_.resize(coups_avant);
+        return meilleure == rien ? valeur(e) : meilleure;
+    }
+
+    // One step of the top level: the next move weighed, or, all weighed, the best one played.
+    void peser()
+    {
+        if (!en_route_) {   // a start, with draws of its own
+            tirage_ = melanger(++essais_);
+            chemin_.clear();
+            coups_chemin_.clear();
+            haut_etat_ = depart_;
+            haut_valeur_ = rien;
+            haut_suite_.clear();
+            en_route_ = true;
+            poser();
+        }
+        if (haut_coups_.size() == 1) {   // a single move: nothing to weigh (the best line known takes it too)
+            const Etat f = jeu_.jouer(haut_etat_, haut_coups_[0]);
+            if (sur_chemin(jeu_.cle(f))) {
+                en_route_ = false;
+                return;
+            }
+            if (!haut_suite_.empty()) haut_suite_.erase(haut_suite_.begin());
+            coups_chemin_.push_back(haut_coups_[0]);
+            haut_etat_ = f;
+            compter(f, {});
+            poser();
+            return;
+        }
+        if (haut_suivant_ < haut_coups_.size()) {
+            peser_coup(haut_etat_, haut_coups_[haut_suivant_++], essais_ % 11 == 0 ? 2 : 1, haut_valeur_, haut_suite_);
+            return;
+        }
+        if (haut_suite_.empty()) {   // the end: start again
+            en_route_ = false;
+            return;
+        }
+        haut_etat_ = jeu_.jouer(haut_etat_, haut_suite_.front());
+        coups_chemin_.push_back(haut_suite_.front());
+        haut_suite_.erase(haut_suite_.begin());
+        poser();
+    }
+    void poser()
+    {
+        chemin_.push_back(jeu_.cle(haut_etat_));
+        haut_coups_.clear();
+        jeu_.coups(haut_etat_, haut_coups_);
+        haut_suivant_ = 0;
+    }
+};
+
+}  // namespace quatre_coins_solveur
