@@ -8,12 +8,6 @@
 // search starts ten times at level 1, then once at level 2, and so on, each time with draws of its
 // own; it is walked one move's weighing at a time (`avancer`), so that it takes turns with the
 // walks. It proves nothing: a win it meets is a line like any other, replayed.
-//
-// Within a start, the worth a quick line ended on is kept for each position it passed, and the
-// worth of a search of level 1 for the position it started from (`Memoire`): a quick line that
-// meets a position kept stops there with that worth, and a search of level 1 from a position kept
-// is not walked again. A line cut so is only shorter: where the best line known runs out, the move
-// weighed best is played next. The starts keep their own draws: nothing is shared between them.
 #pragma once
 
 #include <algorithm>
@@ -82,56 +76,6 @@ private:
     std::vector<Case> cases_ = std::vector<Case>(1 << 13);
     std::uint32_t marque_ = 0;
 
-    // Worths by a word of the position's key, the level and the start; open addressing, grown up
-    // to 2 M slots (32 MB) and emptied when half full. Two positions of one word only misjudge a
-    // move (nothing is proven by it).
-    class Memoire {
-    public:
-        bool trouver(std::uint64_t mot, long long& valeur) const
-        {
-            if (cases_.empty()) return false;
-            const std::size_t masque = cases_.size() - 1;
-            for (std::size_t i = (mot >> 1) & masque; cases_[i].mot != 0; i = (i + 1) & masque)
-                if (cases_[i].mot == mot) {
-                    valeur = cases_[i].valeur;
-                    return true;
-                }
-            return false;
-        }
-        void poser(std::uint64_t mot, long long valeur)
-        {
-            if (2 * (n_ + 1) > cases_.size()) {
-                std::vector<Case> avant(cases_.size() >= (std::size_t(1) << 21) ? cases_.size() : std::max<std::size_t>(1 << 16, 2 * cases_.size()));
-                avant.swap(cases_);
-                n_ = 0;
-                if (avant.size() < cases_.size())
-                    for (const Case& c : avant)
-                        if (c.mot != 0) poser(c.mot, c.valeur);
-            }
-            const std::size_t masque = cases_.size() - 1;
-            std::size_t i = (mot >> 1) & masque;
-            for (; cases_[i].mot != 0; i = (i + 1) & masque)
-                if (cases_[i].mot == mot) return;
-            cases_[i] = {mot, valeur};
-            ++n_;
-        }
-
-    private:
-        struct Case {
-            std::uint64_t mot = 0;
-            long long valeur = 0;
-        };
-        std::vector<Case> cases_;
-        std::size_t n_ = 0;
-    };
-    Memoire memoire_;
-    std::vector<std::uint64_t> passes_;   // the words of the positions a quick line passed
-    std::uint64_t mot(const Etat& e, int niveau) const
-    {
-        const Cle k = jeu_.cle(e);
-        return melanger((k.a ^ (k.b * 0x9E3779B97F4A7C15ull)) + static_cast<std::uint64_t>(niveau) + (essais_ << 2)) | 1;
-    }
-
     bool arret() const { return etats_ >= etats_max_; }
     long long valeur(const Etat& e) const { return jeu_.points(e) * 4096ll + jeu_.note(e, 4); }
     bool inserer(const Cle& c)
@@ -164,26 +108,14 @@ private:
     // The quick line from e, its moves appended to `ligne`; its worth.
     long long rapide(Etat e, std::vector<Coup>& ligne)
     {
-        bool marquee = false;   // the line before it stamped (once the quick line moves on its own)
+        if (++marque_ == 0) {
+            for (Case& c : cases_) c.marque = 0;
+            marque_ = 1;
+        }
+        for (const Cle& k : chemin_) inserer(k);
         std::vector<Coup> v;
-        passes_.clear();
-        auto finir = [&](long long valeur) {
-            for (std::uint64_t m : passes_) memoire_.poser(m, valeur);
-            return valeur;
-        };
         // At most half the table's slots (a line that long is long gone round the cross).
         for (std::size_t n = chemin_.size(); n < cases_.size() / 2; ++n) {
-            const std::uint64_t m = mot(e, 0);
-            if (long long connue = 0; memoire_.trouver(m, connue)) return finir(connue);
-            passes_.push_back(m);
-            if (!marquee) {
-                if (++marque_ == 0) {
-                    for (Case& c : cases_) c.marque = 0;
-                    marque_ = 1;
-                }
-                for (const Cle& k : chemin_) inserer(k);
-                marquee = true;
-            }
             v.clear();
             jeu_.coups(e, v);
             std::size_t k = 0;   // the moves up first, each group in a drawn order
@@ -206,7 +138,7 @@ private:
             }
             if (!joue) break;
         }
-        return finir(valeur(e));
+        return valeur(e);
     }
 
     // The move c from e weighed by a quick line (level 2: a search of level 1) from where it
@@ -221,24 +153,15 @@ private:
         long long v = valeur(f);
         if (!compter(f, {})) v = niveau <= 1 ? rapide(f, essai) : niveau_1(f, essai);
         coups_chemin_.pop_back();
-        if (v > meilleure || suite.empty()) {   // the best line known ran out (cut short): the best move next
+        if (v > meilleure) {
             meilleure = v;
             suite.assign(1, c);
             suite.insert(suite.end(), essai.begin(), essai.end());
         }
     }
 
-    // The search of level 1 from e (reached by `coups_chemin_`), its moves appended to `ligne`
-    // (none when its worth is known already).
+    // The search of level 1 from e (reached by `coups_chemin_`), its moves appended to `ligne`.
     long long niveau_1(Etat e, std::vector<Coup>& ligne)
-    {
-        const std::uint64_t m = mot(e, 1);
-        if (long long connue = 0; memoire_.trouver(m, connue)) return connue;
-        const long long v = niveau_1_marche(e, ligne);
-        if (!gagne() && !arret()) memoire_.poser(m, v);
-        return v;
-    }
-    long long niveau_1_marche(Etat e, std::vector<Coup>& ligne)
     {
         const std::size_t chemin_avant = chemin_.size(), coups_avant = coups_chemin_.size();
         long long meilleure = rien;
