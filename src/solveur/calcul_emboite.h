@@ -69,14 +69,19 @@ struct Emboite {
             epuise = true;
             return v;
         }
-        std::vector<std::pair<std::uint64_t, int>> rangs;
-        for (const auto& c : candidats_) rangs.push_back({Faisceau::rang(c), c.pas});
-        std::sort(rangs.begin(), rangs.end());
-        for (const auto& r : rangs) {
-            const Faisceau::Pas& dernier = pas_[static_cast<std::size_t>(r.second)];
+        // The ranks are all different (a step each): the first of them is the least, sorted or not.
+        rangs_.clear();
+        for (const auto& c : candidats_) rangs_.push_back(Faisceau::rang(c));
+        if (premier && jusqu_au_bout && !rangs_.empty())
+            std::iter_swap(rangs_.begin(), std::min_element(rangs_.begin(), rangs_.end()));
+        else
+            std::sort(rangs_.begin(), rangs_.end());
+        for (const std::uint64_t r : rangs_) {
+            const int j0 = static_cast<int>(r & 0xffffffffu);
+            const Faisceau::Pas& dernier = pas_[static_cast<std::size_t>(j0)];
             if ((!premier || !jusqu_au_bout) && f.jeu.impasse(dernier.etat)) continue;
             Enfant n{dernier.etat, {}};
-            for (int j = r.second; j >= 0; j = pas_[static_cast<std::size_t>(j)].avant)
+            for (int j = j0; j >= 0; j = pas_[static_cast<std::size_t>(j)].avant)
                 if (pas_[static_cast<std::size_t>(j)].joue) n.coups.push_back(pas_[static_cast<std::size_t>(j)].coup);
             std::reverse(n.coups.begin(), n.coups.end());
             v.push_back(std::move(n));
@@ -277,6 +282,7 @@ private:
     std::vector<Faisceau::Noeud> noeuds_;
     std::vector<Faisceau::Pas> pas_;
     std::vector<Faisceau::Candidat> candidats_;
+    std::vector<std::uint64_t> rangs_;
     ClesDuNiveau vus_;
 };
 
