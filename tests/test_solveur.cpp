@@ -409,6 +409,14 @@ TEST(Solveur, SolitairePerdueAvecLesPositionsPartagees)
     EXPECT_EQ(r.issue, Issue::perdue);
 }
 
+// Solitaire seed 189 is lost, proven by the walk of the relaxed game (every stock card playable at
+// any time) within 220 000 positions, where the walks of the game itself take 1 300 000.
+TEST(Solveur, SolitairePerdueParLeJeuRelache)
+{
+    const Resultat r = resoudre_solitaire(jeu_de_la_graine(189), Budget{220'000, 600});
+    EXPECT_EQ(r.issue, Issue::perdue);
+}
+
 // Champ seed 171 is lost: its walk looks at every position it can reach within 400 000 positions,
 // giving up those that hold cards that can never move (without that cut the walks take over
 // 900 000 positions to prove it).

@@ -74,6 +74,9 @@ struct Solitaire {
 
     const Jeu52& jeu;
     mutable std::uint64_t ordre = 0;   // 0: the order below; else a shuffle of it
+    // The relaxed game: every stock card not played yet can be played at any time, the stock and
+    // the waste a mere set of cards (`w` means nothing there).
+    bool relache = false;
 
     Etat depart() const
     {
@@ -110,6 +113,10 @@ struct Solitaire {
         for (int p = 3; p < n; p += 3) a |= 1u << p;
         return a & ~1u;
     }
+    std::uint32_t a_portee(const Etat& e) const
+    {
+        return relache ? ((2u << restants(e)) - 1) & ~1u : accessibles(e);
+    }
     static bool monte(const Etat& e, int c) { return e.fondations[couleur_carte(c)] == rang_carte(c); }
     static int premiere_vide(const Etat& e)
     {
@@ -143,6 +150,56 @@ struct Solitaire {
         }
         return p;
     }
+
+    // The cards that could be put onto a card next: the piles' tops and the bases of their face-up
+    // runs, the foundations' tops and the stock cards within reach (`a_portee`).
+    static std::uint64_t cartes_posables(const Etat& e, const std::array<std::int8_t, 24>& talon, std::uint32_t a_portee)
+    {
+        std::uint64_t m = 0;
+        for (const Pile& p : e.piles)
+            if (p.n > 0) m |= 1ull << p.cartes[0] | 1ull << sommet(p);
+        for (int s = 0; s < 4; ++s)
+            if (e.fondations[s] > 0) m |= 1ull << (s * 13 + e.fondations[s] - 1);
+        for (std::uint32_t a = a_portee; a; a &= a - 1) m |= 1ull << talon[__builtin_ctz(a) - 1];
+        return m;
+    }
+    // A line of play that moves a pile's top off the card under it (turning nothing
+    // up) can as well leave it there until that card is wanted: until it goes up, a card is put onto
+    // it or it moves alone (then move the top first). Nothing can lie meanwhile on the card the top
+    // went onto; the top's new run moves as well without it, and the run under it carries it along
+    // (its base is the same), the top going later from where that run went. So the top moves only
+    // when the card under it can go up, take a card that can be put onto it (another than the top)
+    // or move alone.
+    bool decouvre_utile(const Etat& e, const Pile& p, std::uint64_t posables, int vide) const
+    {
+        const int y = sommet(p), z = p.cartes[p.n - 2];
+        if (monte(e, z) || (preneuses[z] & posables & ~(1ull << y))) return true;
+        if (est_roi(z)) return vide >= 0;
+        for (const Pile& q : e.piles)
+            if (q.n > 0 && (porteurs[z] >> sommet(q) & 1)) return true;
+        return false;
+    }
+    // Alike, a line of play that takes a foundation's top back onto a pile can as well leave it
+    // up until a card is put onto it, it moves, or the card under it on its foundation comes back
+    // too (then take it back first): up, it only holds the next card of its suit, which cannot
+    // go up anyway while it is down, and nothing can lie meanwhile on the card it went onto. So it
+    // comes back only when a card can be put onto it next (another foundation's top, say), or the
+    // card under it onto a pile's top.
+    static bool descente_utile(const Etat& e, int c, std::uint64_t posables)
+    {
+        if (preneuses[c] & posables) return true;
+        for (const Pile& q : e.piles)
+            if (q.n > 0 && (porteurs[c - 1] >> sommet(q) & 1)) return true;
+        return false;
+    }
+    // Per card, the cards that fit onto it on a pile.
+    static constexpr std::array<std::uint64_t, 52> preneuses = [] {
+        std::array<std::uint64_t, 52> t{};
+        for (int y = 0; y < 52; ++y)
+            for (int x = 0; x < 52; ++x)
+                if (porteurs[y] >> x & 1) t[x] |= 1ull << y;
+        return t;
+    }();
 
     // Cards that no line of play can move from here on, so that the position is lost: the largest
     // set of the cards on the piles and in the stock none of which can be the first of them to move.
@@ -191,7 +248,7 @@ struct Solitaire {
         s |= au_talon;
         bloque |= au_talon;
         u64 d = (1ull << n) - 1;   // the stock cards of the set, by their places
-        const std::uint32_t a_portee = accessibles(e);
+        const std::uint32_t a_portee = this->a_portee(e);
         auto dans = [&](int c) { return (s >> c & 1) != 0; };
         // A pile can be empty when it is, or once its cards, all out of the set, have left: the
         // king at its bottom, if any, only by going up (into another empty pile it would leave as
@@ -260,13 +317,41 @@ struct Solitaire {
         std::array<std::int8_t, 24> talon{};
         int n = 0;
         for (std::uint32_t t = e.talon; t; t &= t - 1) talon[n++] = static_cast<std::int8_t>(jeu[28 + __builtin_ctz(t)]);
-        const std::uint32_t a_portee = accessibles(e);
+        const std::uint32_t a_portee = this->a_portee(e);
+        // In the relaxed game a stock card that can go up where nothing will ever be wanted on it
+        // goes there at once, as a pile's top does: the stock is left as it was but for that card.
+        if (relache)
+            for (int p = 1; p <= n; ++p)
+                if (monte(e, talon[p - 1]) && montee_sure(e.fondations, talon[p - 1])) {
+                    v.push_back({Genre::talon_fondation, i8(p)});
+                    return;
+                }
         // Up first.
         for (int k = 0; k < 7; ++k)
             if (e.piles[k].n > 0 && monte(e, sommet(e.piles[k]))) v.push_back({Genre::sommet_fondation, i8(k)});
+        // In the relaxed game, a stock card goes up only when a higher card of its suit is a pile's
+        // top with every card of the suit between them in the stock, to go up after it: until the
+        // next card of its suit goes up, a line of play can as well leave it in the stock, and play
+        // it from there if it comes back onto a pile; the next card, if in the stock, likewise. (The
+        // cards left at the end of a won line all go up at once, the lowest first, safely.)
+        std::uint64_t au_talon = 0;
+        for (int i = 0; i < n; ++i) au_talon |= 1ull << talon[i];
+        std::uint64_t montantes = ~0ull;
+        if (relache) {
+            std::uint64_t sommets = 0;
+            for (const Pile& p : e.piles)
+                if (p.n > 0) sommets |= 1ull << sommet(p);
+            montantes = 0;
+            for (int c = 0; c < 4; ++c)
+                for (int r = e.fondations[c] + 1; r < 13; ++r) {
+                    const int x = c * 13 + r;
+                    if (sommets >> x & 1) montantes |= 1ull << (x - r + e.fondations[c]);
+                    if (!(au_talon >> x & 1)) break;
+                }
+        }
         for (std::uint32_t a = a_portee; a; a &= a - 1) {
             const int p = __builtin_ctz(a);
-            if (monte(e, talon[p - 1])) v.push_back({Genre::talon_fondation, i8(p)});
+            if (monte(e, talon[p - 1]) && (montantes >> talon[p - 1] & 1)) v.push_back({Genre::talon_fondation, i8(p)});
         }
         const std::size_t apres_fondations = v.size();
         // Then the moves that turn a card up, the deepest face-down piles first.
@@ -275,17 +360,35 @@ struct Solitaire {
                 const Pile& p = e.piles[k];
                 if (p.d == d) vers(p.n == 1 ? Genre::sommet_pile : Genre::suite_pile, k, p.cartes[0], k);
             }
-        // A stock card onto a pile.
+        // A stock card onto a pile. In the relaxed game, only when a card can be put onto it next:
+        // a line of play that puts it there can as well leave it in the stock until a card is put
+        // onto it (then put it there first) or it moves (then play it from the stock). Nothing can
+        // lie on the card under it meanwhile, the run it tops moves as well without it, and a card
+        // that lies under another enables no move. The card put onto it, if a stock card, likewise:
+        // so a chain of stock cards, each fitting onto the one before, must lead from it to a card
+        // out of the stock that can be put onto the last (`attendues`, the stock cards that lead so).
+        const std::uint64_t posables = cartes_posables(e, talon, a_portee);
+        std::uint64_t attendues = ~0ull;
+        if (relache) {
+            attendues = 0;
+            const std::uint64_t hors_talon = posables & ~au_talon;
+            for (int r = 1; r < 13; ++r)
+                for (int c = 0; c < 4; ++c) {
+                    const int x = c * 13 + r;
+                    if ((au_talon >> x & 1) && (preneuses[x] & (hors_talon | attendues))) attendues |= 1ull << x;
+                }
+        }
         for (std::uint32_t a = a_portee; a; a &= a - 1) {
             const int p = __builtin_ctz(a);
-            vers(Genre::talon_pile, p, talon[p - 1], 7);
+            if (attendues >> talon[p - 1] & 1) vers(Genre::talon_pile, p, talon[p - 1], 7);
         }
         // Moves between piles that turn nothing up: a top card off the card under it, or a whole
         // pile emptied (a king's pile moved to an empty one would only swap two piles).
         for (int k = 0; k < 7; ++k) {
             const Pile& p = e.piles[k];
             if (p.n == 0 || (p.d > 0 && p.n == 1)) continue;
-            if (p.n >= 2 && !est_roi(sommet(p))) vers(Genre::sommet_pile, k, sommet(p), k);
+            if (p.n >= 2 && !est_roi(sommet(p)) && decouvre_utile(e, p, posables, vide))
+                vers(Genre::sommet_pile, k, sommet(p), k);
             if (p.d == 0 && !est_roi(p.cartes[0])) vers(p.n == 1 ? Genre::sommet_pile : Genre::suite_pile, k, p.cartes[0], k);
         }
         // A foundation's top back onto a pile; one that would be sent up again at once is left.
@@ -294,7 +397,7 @@ struct Solitaire {
             const int c = s * 13 + e.fondations[s] - 1;
             std::array<std::int8_t, 4> sans = e.fondations;
             --sans[s];
-            if (!montee_sure(sans, c)) vers(Genre::fondation_pile, s, c, 7);
+            if (!montee_sure(sans, c) && descente_utile(e, c, posables)) vers(Genre::fondation_pile, s, c, 7);
         }
         if (ordre) melanger_coups(v, apres_fondations, ordre);
     }
@@ -385,12 +488,13 @@ struct Solitaire {
         p.ha = melanger(y * 0x9E3779B97F4A7C15ull + 1);
         p.hb = melanger(y ^ 0xC2B2AE3D27D4EB4Full);
     }
-    Cle cle(const Etat& e) const
+    Cle cle(const Etat& e) const { return cle_de(e, relache ? 0 : e.w); }
+    static Cle cle_de(const Etat& e, int w_reel)
     {
         // The waste sizes one can turn to and back from are one position: every multiple of three,
         // and the whole.
         const int n = restants(e);
-        const int w = e.w % 3 == 0 || e.w == n ? 0 : e.w;
+        const int w = w_reel % 3 == 0 || w_reel == n ? 0 : w_reel;
         std::uint64_t a = static_cast<std::uint64_t>(e.talon) | static_cast<std::uint64_t>(w) << 24;
         for (int s = 0; s < 4; ++s) a |= static_cast<std::uint64_t>(e.fondations[s]) << (29 + 4 * s);
         std::uint64_t b = melanger(a ^ 0x5bd1e995u);
@@ -523,15 +627,40 @@ struct Solitaire {
 
 }  // namespace
 
+// The relaxed game's walk, beside the others: when it ends with no win the deal is lost. Every
+// line of play of the game is one of the relaxed game (where every stock card not played yet can
+// be played at any time). Once it meets a win, which may not be one of the game, it is not taken
+// up again: its end would prove nothing.
+struct CoteRelache {
+    Marche<Solitaire>& marche;
+    // After each step of the others, it walks on until it has met a fourth of the positions they
+    // met past the first step of the walk in its own order: as many as each later step of that.
+    std::uint64_t premiere;
+    std::uint64_t operator()(std::uint64_t etats, std::uint64_t reste, Horloge::time_point echeance, Resultat& r)
+    {
+        const std::uint64_t autres = etats - marche.etats();
+        const std::uint64_t but = autres > premiere ? (autres - premiere) / 4 : 0;
+        if (marche.issue() == Issue::gagnee || but <= marche.etats()) return 0;
+        const std::uint64_t avant = marche.etats();
+        if (marche.avancer(std::min(but - avant, reste), echeance) == Issue::perdue) r.issue = Issue::perdue;
+        return marche.etats() - avant;
+    }
+};
+
 // A short first step of the walk in the order above, then short walks in shuffled orders (the
 // moves after those up) taking turns with further steps of it, a third as long as each: a walk in
 // one order can spend millions of positions behind an early wrong turn that another order never
-// takes, while the walk in the order above, taken up again and again, proves the lost deals.
+// takes, while the walk in the order above, taken up again and again, proves the lost deals. The
+// relaxed game's walk is taken up after each later step of it, for as many positions.
 Resultat resoudre_solitaire(const Jeu52& jeu, const Budget& budget)
 {
+    Solitaire relache{jeu};
+    relache.relache = true;
+    Marche<Solitaire> marche(relache);
     Relances plan{0.05, 150, 0.75};
     plan.partage = true;
-    return chercher_en_relances(Solitaire{jeu}, budget, plan);
+    const CoteRelache cote{marche, static_cast<std::uint64_t>(plan.premiere * 4'000'000)};
+    return chercher_en_relances(Solitaire{jeu}, budget, plan, cote);
 }
 
 // The table of a Solitaire in play: pile k's face-up run is `tas` k, base first, over as many
