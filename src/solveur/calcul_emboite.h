@@ -57,17 +57,23 @@ struct Emboite {
 
     // The children of e, best first by the beam's order; none at the end of a game, nor once the
     // budget has run out.
-    std::vector<Enfant> enfants(const Etat& e, bool premier = false)
+    std::vector<Enfant> enfants(const Etat& e)
     {
         std::vector<Enfant> v;
-        if (epuise || (epuise = Horloge::now() > echeance)) return v;
+        enfants(e, v, false);
+        return v;
+    }
+    // The same after v's own, or, `premier`, only the first of them.
+    void enfants(const Etat& e, std::vector<Enfant>& v, bool premier)
+    {
+        if (epuise || (epuise = Horloge::now() > echeance)) return;
         noeuds_.assign(1, {e, -1, {}});
         pas_.clear();
         candidats_.clear();
         vus_.vider();
         if (!f.suivants(noeuds_, 0, pas_, candidats_, vus_, etats_max)) {
             epuise = true;
-            return v;
+            return;
         }
         // The ranks are all different (a step each): the first of them is the least, sorted or not.
         rangs_.clear();
@@ -87,7 +93,6 @@ struct Emboite {
             v.push_back(std::move(n));
             if (premier) break;
         }
-        return v;
     }
 
     // The best line from e met by a playout of that level, with the points it ends on.
@@ -198,12 +203,13 @@ private:
                 }
                 chemin_.push_back(mot);
             }
-            std::vector<Enfant> v = enfants(*p, true);
-            if (v.empty()) {
-                fin = f.jeu.points(*p);
+            const Etat x = *p;   // l.pas may move as it grows
+            const std::size_t avant = l.pas.size();
+            enfants(x, l.pas, true);
+            if (l.pas.size() == avant) {
+                fin = f.jeu.points(x);
                 break;
             }
-            l.pas.push_back(std::move(v[0]));
             p = &l.pas.back().etat;
         }
         if (epuise) return;
