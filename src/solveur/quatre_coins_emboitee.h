@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Quatre coins' nested search. A quick line of play from a position draws its moves (a card that
 // can go up first, then any other move), and ends where no move is left or leads to a position new
-// to the line; its worth is the points where it ends, then that position's note. The search of
+// to the line; its worth is the beam's note where it ends, a point there weighed eight times a
+// card lying over one wanted before it (points alone say little of the early game). The search of
 // level 1 weighs every move from its position by a quick line from where it leads, plays the move
 // of the best line met so far (that line is followed for as long as no move does better), and so
 // on to the end; level 2 does the same with a search of level 1 in place of each quick line. The
@@ -77,7 +78,7 @@ private:
     std::uint32_t marque_ = 0;
 
     bool arret() const { return etats_ >= etats_max_; }
-    long long valeur(const Etat& e) const { return jeu_.points(e) * 4096ll + jeu_.note(e, 4); }
+    long long valeur(const Etat& e) const { return jeu_.note(e, 16) * 64ll + jeu_.points(e); }
     bool inserer(const Cle& c)
     {
         const std::size_t masque = cases_.size() - 1;
