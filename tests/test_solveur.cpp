@@ -10,7 +10,7 @@
 #include "outil_solveur/controle.h"
 #include "rejeu.h"
 #include "solveur/faisceau.h"
-#include "solveur/quatre_coins_emboitee.h"
+#include "solveur/quatre_coins_emboite.h"
 #include "solveur/solveur.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "core/cartes.h"
 #include "solveur/faisceau.h"
 #include "solveur/position.h"
-#include "solveur/quatre_coins_emboitee.h"
+#include "solveur/quatre_coins_emboite.h"
 #include "solveur/quatre_coins_regles.h"
 #include "solveur/relances.h"
 #include "solveur/solveur.h"
