@@ -9,6 +9,7 @@
 #include "fake_plateforme.h"
 #include "outil_solveur/controle.h"
 #include "rejeu.h"
+#include "solveur/faisceau.h"
 #include "solveur/quatre_coins_emboitee.h"
 #include "solveur/solitaire_emboite.h"
 #include "solveur/solitaire_regles.h"
@@ -684,6 +685,23 @@ TEST(Solveur, LaTablePleineGardeCeQuiVautLaPeine)
     for (std::uint64_t i = 0; i < 100; ++i) (i < 50 ? en_cours : couteuses) += !vus.inserer(cle(i));
     EXPECT_EQ(en_cours, 50);
     EXPECT_GE(couteuses, 45);
+}
+
+// A beam's level emptied forgets every position of it, whether the level held a few (only their
+// slots emptied), many, or enough to grow the table on the way; and it holds each once again.
+TEST(Solveur, UnNiveauVideOublieChacuneDeSesPositions)
+{
+    ClesDuNiveau vus;
+    auto cle = [](std::uint64_t i) { return Cle{melanger(i), melanger(i ^ 0xabcdef)}; };
+    std::uint64_t premiere = 0;
+    for (std::uint64_t n : {10, 256, 257, 300, 5000, 3, 100}) {
+        for (std::uint64_t i = premiere; i < premiere + n; ++i) ASSERT_TRUE(vus.inserer(cle(i))) << n;
+        for (std::uint64_t i = premiere; i < premiere + n; ++i) ASSERT_FALSE(vus.inserer(cle(i))) << n;
+        vus.vider();
+        for (std::uint64_t i = premiere; i < premiere + n; ++i) ASSERT_TRUE(vus.inserer(cle(i))) << n;
+        vus.vider();
+        premiere += n;
+    }
 }
 
 // Positions proven lost are told apart from the others however many the table holds: finished

@@ -57,32 +57,42 @@ struct Emboite {
 
     // The children of e, best first by the beam's order; none at the end of a game, nor once the
     // budget has run out.
-    std::vector<Enfant> enfants(const Etat& e, bool premier = false)
+    std::vector<Enfant> enfants(const Etat& e)
     {
         std::vector<Enfant> v;
-        if (epuise || (epuise = Horloge::now() > echeance)) return v;
+        enfants(e, v, false);
+        return v;
+    }
+    // The same after v's own, or, `premier`, only the first of them.
+    void enfants(const Etat& e, std::vector<Enfant>& v, bool premier)
+    {
+        if (epuise || (epuise = Horloge::now() > echeance)) return;
         noeuds_.assign(1, {e, -1, {}});
         pas_.clear();
         candidats_.clear();
         vus_.vider();
         if (!f.suivants(noeuds_, 0, pas_, candidats_, vus_, etats_max)) {
             epuise = true;
-            return v;
+            return;
         }
-        std::vector<std::pair<std::uint64_t, int>> rangs;
-        for (const auto& c : candidats_) rangs.push_back({Faisceau::rang(c), c.pas});
-        std::sort(rangs.begin(), rangs.end());
-        for (const auto& r : rangs) {
-            const Faisceau::Pas& dernier = pas_[static_cast<std::size_t>(r.second)];
+        // The ranks are all different (a step each): the first of them is the least, sorted or not.
+        rangs_.clear();
+        for (const auto& c : candidats_) rangs_.push_back(Faisceau::rang(c));
+        if (premier && jusqu_au_bout && !rangs_.empty())
+            std::iter_swap(rangs_.begin(), std::min_element(rangs_.begin(), rangs_.end()));
+        else
+            std::sort(rangs_.begin(), rangs_.end());
+        for (const std::uint64_t r : rangs_) {
+            const int j0 = static_cast<int>(r & 0xffffffffu);
+            const Faisceau::Pas& dernier = pas_[static_cast<std::size_t>(j0)];
             if ((!premier || !jusqu_au_bout) && f.jeu.impasse(dernier.etat)) continue;
             Enfant n{dernier.etat, {}};
-            for (int j = r.second; j >= 0; j = pas_[static_cast<std::size_t>(j)].avant)
+            for (int j = j0; j >= 0; j = pas_[static_cast<std::size_t>(j)].avant)
                 if (pas_[static_cast<std::size_t>(j)].joue) n.coups.push_back(pas_[static_cast<std::size_t>(j)].coup);
             std::reverse(n.coups.begin(), n.coups.end());
             v.push_back(std::move(n));
             if (premier) break;
         }
-        return v;
     }
 
     // The best line from e met by a playout of that level, with the points it ends on.
@@ -193,12 +203,13 @@ private:
                 }
                 chemin_.push_back(mot);
             }
-            std::vector<Enfant> v = enfants(*p, true);
-            if (v.empty()) {
-                fin = f.jeu.points(*p);
+            const Etat x = *p;   // l.pas may move as it grows
+            const std::size_t avant = l.pas.size();
+            enfants(x, l.pas, true);
+            if (l.pas.size() == avant) {
+                fin = f.jeu.points(x);
                 break;
             }
-            l.pas.push_back(std::move(v[0]));
             p = &l.pas.back().etat;
         }
         if (epuise) return;
@@ -277,6 +288,7 @@ private:
     std::vector<Faisceau::Noeud> noeuds_;
     std::vector<Faisceau::Pas> pas_;
     std::vector<Faisceau::Candidat> candidats_;
+    std::vector<std::uint64_t> rangs_;
     ClesDuNiveau vus_;
 };
 

@@ -102,11 +102,10 @@ struct Faisceau {
             pas.push_back({e0, parent, -1, tourner, false});
         else
             pas.push_back({jeu.jouer(e0, tourner), parent, -1, tourner});
-        std::vector<Coup> v;
         for (std::size_t i = premier; i < pas.size(); ++i) {
-            v.clear();
-            jeu.coups(pas[i].etat, v);
-            for (const Coup& c : v) {
+            coups_.clear();
+            jeu.coups(pas[i].etat, coups_);
+            for (const Coup& c : coups_) {
                 if (c.genre == Calcul::Genre::tourner) continue;
                 Etat e = jeu.jouer(pas[i].etat, c);
                 const Cle cle = jeu.cle(e);
@@ -203,6 +202,9 @@ struct Faisceau {
         poids_points = plan[k % 3].second;
         sel = static_cast<std::uint64_t>(k);
     }
+
+private:
+    std::vector<Coup> coups_;   // `suivants`' moves of a position, kept from one to the next
 };
 
 }  // namespace calcul_solveur

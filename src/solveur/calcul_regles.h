@@ -56,6 +56,16 @@ constexpr std::array<std::array<std::int8_t, 14>, 4> table_voulus()
     return v;
 }
 constexpr auto voulus = table_voulus();
+// The same from card 1 on, each foundation's row padded past its king with 13, a rank of none:
+// `besoins` walks the four foundations side by side, as many steps each.
+constexpr std::array<std::array<std::int8_t, 25>, 4> table_suites()
+{
+    std::array<std::array<std::int8_t, 25>, 4> s{};
+    for (int f = 0; f < 4; ++f)
+        for (int j = 0; j < 25; ++j) s[f][j] = static_cast<std::int8_t>(j < 12 ? voulus[f][j + 1] : 13);
+    return s;
+}
+constexpr auto suites = table_suites();
 
 struct Calcul {
     struct Etat {
@@ -83,6 +93,8 @@ struct Calcul {
     // The first place of each rank in the stock from each place on (48: none).
     std::array<std::array<std::int8_t, 13>, 49> prochain{};
     std::array<unsigned, 49> rangs_pioche{};   // the ranks in the stock from each place on, one bit each
+    // From each place on, in how many turns the stock turns each rank (100: never).
+    std::array<std::array<std::int8_t, 13>, 49> dispo_pioche{};
 
     explicit Calcul(const Jeu52& j) : jeu(j)
     {
@@ -95,6 +107,9 @@ struct Calcul {
             prochain[p][rang_carte(pioche[p])] = static_cast<std::int8_t>(p);
             rangs_pioche[p] = rangs_pioche[p + 1] | 1u << rang_carte(pioche[p]);
         }
+        for (int p = 0; p < 49; ++p)
+            for (int r = 0; r < 13; ++r)
+                dispo_pioche[p][r] = static_cast<std::int8_t>(prochain[p][r] < 48 ? prochain[p][r] - p + 1 : 100);
     }
 
     // True when some cards can never go up, whatever is played: a set of them none of which can
@@ -150,24 +165,38 @@ struct Calcul {
     // top now, three turns a card over it further down, or when the stock turns it).
     std::array<int, 13> besoins(const Etat& e) const
     {
-        std::array<int, 13> dispo{};
-        for (int r = 0; r < 13; ++r) dispo[r] = prochain[e.pioche][r] < 48 ? prochain[e.pioche][r] - e.pioche + 1 : 100;
-        for (int k = 0; k < 4; ++k)
-            for (int d = 0; d < e.n[k]; ++d) {   // d cards over it
-                const int r = rang_tas(e, k, d);
-                dispo[r] = std::min(dispo[r], 3 * d);
-            }
-        std::array<int, 13> besoin;
-        besoin.fill(1000);
-        for (int f = 0; f < 4; ++f) {
-            int t = 0;
-            for (int j = e.fondations[f] + 1; j <= 12; ++j) {
-                const int r = voulus[f][j];
-                t = std::max(t, dispo[r]) + 1;
-                besoin[r] = std::min(besoin[r], t);
+        std::array<int, 14> dispo;   // 13: the rank of none's, a spare
+        for (int r = 0; r < 13; ++r) dispo[r] = dispo_pioche[e.pioche][r];
+        dispo[13] = 0;
+        for (int k = 0; k < 4; ++k) {
+            std::uint64_t t = e.tas[k];
+            for (int d = 0; d < e.n[k]; ++d, t >>= 4) {   // d cards over it
+                int& x = dispo[t & 15];
+                x = std::min(x, 3 * d);
             }
         }
-        return besoin;
+        std::array<int, 14> besoin;
+        besoin.fill(1000);
+        const std::int8_t* s0 = &suites[0][e.fondations[0]];
+        const std::int8_t* s1 = &suites[1][e.fondations[1]];
+        const std::int8_t* s2 = &suites[2][e.fondations[2]];
+        const std::int8_t* s3 = &suites[3][e.fondations[3]];
+        int t0 = 0, t1 = 0, t2 = 0, t3 = 0;
+        const int pas = 12 - std::min(std::min(e.fondations[0], e.fondations[1]), std::min(e.fondations[2], e.fondations[3]));
+        for (int j = 0; j < pas; ++j) {
+            const int r0 = s0[j], r1 = s1[j], r2 = s2[j], r3 = s3[j];
+            t0 = std::max(t0, dispo[r0]) + 1;
+            t1 = std::max(t1, dispo[r1]) + 1;
+            t2 = std::max(t2, dispo[r2]) + 1;
+            t3 = std::max(t3, dispo[r3]) + 1;
+            besoin[r0] = std::min(besoin[r0], t0);
+            besoin[r1] = std::min(besoin[r1], t1);
+            besoin[r2] = std::min(besoin[r2], t2);
+            besoin[r3] = std::min(besoin[r3], t3);
+        }
+        std::array<int, 13> b;
+        std::copy(besoin.begin(), besoin.begin() + 13, b.begin());
+        return b;
     }
     int retournee(const Etat& e) const { return pioche[e.pioche - 1]; }
     // The rank of pile k's card with d cards over it (0: its top).
@@ -194,8 +223,20 @@ struct Calcul {
         }
         // The turned card onto a pile: first where it will leave before the card it covers, the
         // closest in time first; an empty pile (one is as good as another) next; the others last.
+        if (!ordonner) {   // every pile alike but the empty ones, of which the first comes last
+            int vide = -1;
+            for (int k = 0; k < 4; ++k)
+                if (e.n[k] == 0) {
+                    if (vide < 0) vide = k;
+                } else if (e.n[k] < places_tas) {
+                    v.push_back({Genre::retournee_tas, -1, i8(k)});
+                }
+            if (vide >= 0) v.push_back({Genre::retournee_tas, -1, i8(vide)});
+            melanger_coups(v, debut);
+            return;
+        }
         const int r = rang_carte(retournee(e));
-        const std::array<int, 13> b = ordonner ? besoins(e) : std::array<int, 13>{};
+        const std::array<int, 13> b = besoins(e);
         const int u = b[r];
         std::array<std::pair<int, int>, 4> choix{};
         int m = 0;
@@ -216,12 +257,16 @@ struct Calcul {
         for (int i = 1; i < m; ++i)   // by rank of choice, m being at most 4
             for (int j = i; j > 0 && choix[j] < choix[j - 1]; --j) std::swap(choix[j], choix[j - 1]);
         for (int i = 0; i < m; ++i) v.push_back({Genre::retournee_tas, -1, i8(choix[i].second)});
-        if (ordre) {
-            // A walk of its own: the order above, each move swapped with the next one time in four.
-            for (std::size_t i = debut; i + 1 < v.size(); ++i) {
-                ordre = melanger(ordre + 0x9e3779b97f4a7c15ull);
-                if ((ordre & 3) == 0) std::swap(v[i], v[i + 1]);
-            }
+        melanger_coups(v, debut);
+    }
+    // A walk of its own (`ordre` not 0): the order of the moves from `debut` on, each swapped with
+    // the next one time in four.
+    void melanger_coups(std::vector<Coup>& v, std::size_t debut) const
+    {
+        if (!ordre) return;
+        for (std::size_t i = debut; i + 1 < v.size(); ++i) {
+            ordre = melanger(ordre + 0x9e3779b97f4a7c15ull);
+            if ((ordre & 3) == 0) std::swap(v[i], v[i + 1]);
         }
     }
 
@@ -272,7 +317,16 @@ struct Calcul {
     {
         std::array<std::uint64_t, 4> tas{};   // each pile's count over its ranks
         for (int k = 0; k < 4; ++k) tas[k] = static_cast<std::uint64_t>(e.n[k]) << (4 * e.n[k]) | e.tas[k];
-        std::sort(tas.begin(), tas.end());
+        auto trier = [&](int i, int j) {   // the four sorted by a network of five exchanges
+            const std::uint64_t x = std::min(tas[i], tas[j]), y = std::max(tas[i], tas[j]);
+            tas[i] = x;
+            tas[j] = y;
+        };
+        trier(0, 1);
+        trier(2, 3);
+        trier(0, 2);
+        trier(1, 3);
+        trier(1, 2);
         std::uint64_t a = static_cast<std::uint64_t>(e.pioche) << 1 | static_cast<std::uint64_t>(e.attente);
         for (int f = 0; f < 4; ++f) a = a << 4 | static_cast<std::uint64_t>(e.fondations[f]);
         std::uint64_t b = melanger(a ^ 0x6a09e667f3bcc909ull);

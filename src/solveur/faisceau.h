@@ -12,14 +12,18 @@
 
 // The positions met in one level of a beam, each by one word drawn from its key's two (made odd:
 // 0 marks an empty slot), by open addressing, emptied at each level and kept from level to level
-// (no table made anew each time). Two positions of the same word would count as one: the beam
+// (no table made anew each time; a level of few positions empties only their slots). Two positions of the same word would count as one: the beam
 // would only lose a position (it proves nothing), which 63 bits of a hash make all but impossible.
 class ClesDuNiveau {
 public:
     void vider()
     {
+        if (n_ <= poses_.size())
+            for (std::size_t i : poses_) cases_[i] = 0;
+        else
+            std::fill(cases_.begin(), cases_.end(), 0);
         n_ = 0;
-        std::fill(cases_.begin(), cases_.end(), 0);
+        poses_.clear();
     }
     bool inserer(const Cle& c)   // false when it was there already
     {
@@ -30,6 +34,7 @@ public:
 private:
     std::vector<std::uint64_t> cases_;
     std::size_t n_ = 0;
+    std::vector<std::size_t> poses_;   // the slots filled, the first 256 of them
     bool placer(std::uint64_t mot)
     {
         const std::size_t masque = cases_.size() - 1;
@@ -37,6 +42,7 @@ private:
             if (cases_[i] == 0) {
                 cases_[i] = mot;
                 ++n_;
+                if (poses_.size() < 256) poses_.push_back(i);
                 return true;
             }
             if (cases_[i] == mot) return false;
@@ -47,6 +53,7 @@ private:
         std::vector<std::uint64_t> anciennes(std::max<std::size_t>(1024, 2 * cases_.size()), 0);
         anciennes.swap(cases_);
         n_ = 0;
+        poses_.clear();
         for (std::uint64_t mot : anciennes)
             if (mot != 0) placer(mot);
     }
