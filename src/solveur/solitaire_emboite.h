@@ -32,7 +32,7 @@ public:
     using Coup = typename J::Coup;
     using Genre = typename J::Genre;
 
-    EmboiteSolitaire(const J& j, const Etat& depart) : jeu_(j), depart_(depart) {}
+    EmboiteSolitaire(const J& j, const Etat& depart) : jeu_(j), depart_(depart), vite_(j) { vite_.ordre = 1; }
 
     // Weighs the top level's moves until `n` more positions are met (the weighing under way is
     // finished first, unless the whole budget `etats_max` or the time runs out); true on a win.
@@ -54,6 +54,10 @@ private:
     static constexpr int rien = -1;
     const J& jeu_;
     const Etat depart_;
+    // The game in a shuffled order, whose moves the quick lines take: it does not look for cards
+    // that can never move (the walk in the game's own order does), a look that costs a quick line
+    // more than the moves it saves (the line draws its moves anew anyway).
+    J vite_;
     std::uint64_t etats_ = 0, etats_max_ = 0;
     Horloge::time_point echeance_{};
     std::uint64_t tirage_ = 0;   // the quick lines' draw
@@ -186,7 +190,7 @@ private:
             }
             mots.push_back(m);
             v.clear();
-            jeu_.coups(e, v);
+            vite_.coups(e, v);
             for (auto& s : sortes) s.clear();
             for (const Coup& c : v) sortes[static_cast<std::size_t>(sorte(e, c))].push_back(c);
             bool joue = false;
