@@ -11,6 +11,8 @@
 #include "rejeu.h"
 #include "solveur/faisceau.h"
 #include "solveur/quatre_coins_emboite.h"
+#include "solveur/solitaire_emboite.h"
+#include "solveur/solitaire_regles.h"
 #include "solveur/solveur.h"
 
 namespace {
@@ -401,21 +403,56 @@ TEST(Solveur, SolitairePerdueParUneCarteDuTalon)
     EXPECT_EQ(r.etats, 1u);
 }
 
-// Solitaire seed 166 is lost, proven within 1 600 000 positions because the shuffled walks between
-// the steps of the walk in the game's own order mark the positions they prove lost, which that walk
-// then leaves (each walk on its own, the deal is still unknown after 4 000 000).
+// Solitaire seed 166 is lost, proven within 2 400 000 positions (a third of them the nested
+// search's) because the shuffled walks between the steps of the walk in the game's own order mark
+// the positions they prove lost, which that walk then leaves (each walk on its own, the deal is
+// still unknown after 4 000 000).
 TEST(Solveur, SolitairePerdueAvecLesPositionsPartagees)
 {
-    const Resultat r = resoudre_solitaire(jeu_de_la_graine(166), Budget{1'600'000, 600});
+    const Resultat r = resoudre_solitaire(jeu_de_la_graine(166), Budget{2'400'000, 600});
     EXPECT_EQ(r.issue, Issue::perdue);
 }
 
 // Solitaire seed 189 is lost, proven by the walk of the relaxed game (every stock card playable at
-// any time) within 220 000 positions, where the walks of the game itself take 1 300 000.
+// any time) within 320 000 positions (a third of them the nested search's), where the walks of the
+// game itself take 1 300 000.
 TEST(Solveur, SolitairePerdueParLeJeuRelache)
 {
-    const Resultat r = resoudre_solitaire(jeu_de_la_graine(189), Budget{220'000, 600});
+    const Resultat r = resoudre_solitaire(jeu_de_la_graine(189), Budget{320'000, 600});
     EXPECT_EQ(r.issue, Issue::perdue);
+}
+
+// Solitaire seed 57, which the walks leave unknown after 500 000 positions, is won by the nested
+// search alone within a few hundred, by a line that replays to the victory; the whole search wins
+// it at its first turn, just after the walks' first step. From the table 30 moves into that line
+// the nested search wins again, by moves each of which the table it is played on allows.
+TEST(Solveur, SolitaireLaRechercheEmboiteeGagne)
+{
+    using solitaire_solveur::Solitaire;
+    const Jeu52 jeu = jeu_de_la_graine(57);
+    const Solitaire s{jeu};
+    EmboiteSolitaire<Solitaire> emboite(s, s.depart());
+    ASSERT_TRUE(emboite.avancer(20'000, 20'000, echeance_dans(1e6)));
+    Resultat r;
+    r.gain = s.script(emboite.gain());
+    const Rejoue rejoue = rejouer_ligne(r);
+    EXPECT_TRUE(victoire(rejoue)) << rejoue.trace;
+    EXPECT_EQ(resoudre_solitaire(jeu, Budget{250'000, 600}).issue, Issue::gagnee);
+
+    Solitaire::Etat table = s.depart();
+    for (int i = 0; i < 30; ++i) table = s.jouer(table, emboite.gain()[static_cast<std::size_t>(i)]);
+    EmboiteSolitaire<Solitaire> depuis(s, table);
+    ASSERT_TRUE(depuis.avancer(2'000'000, 2'000'000, echeance_dans(1e6)));
+    Solitaire::Etat e = table;
+    for (const Solitaire::Coup& c : depuis.gain()) {
+        std::vector<Solitaire::Coup> v;
+        s.coups(e, v);
+        ASSERT_TRUE(std::any_of(v.begin(), v.end(), [&](const Solitaire::Coup& m) {
+            return m.genre == c.genre && m.de == c.de && m.vers == c.vers;
+        }));
+        e = s.jouer(e, c);
+    }
+    EXPECT_TRUE(s.gagne(e));
 }
 
 // Champ seed 171 is lost: its walk looks at every position it can reach within 400 000 positions,
