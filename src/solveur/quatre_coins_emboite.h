@@ -16,81 +16,32 @@
 #include <vector>
 
 #include "solveur/quatre_coins_regles.h"
+#include "solveur/ligne_rapide.h"
 #include "solveur/relances.h"
 
 namespace quatre_coins_solveur {
 
-class EmboiteeCoins {
+class EmboiteeCoins : public RechercheEmboitee<EmboiteeCoins, QuatreCoins::Etat, CoupCoins> {
 public:
     using Etat = QuatreCoins::Etat;
     using Coup = CoupCoins;
 
     // From `depart`: the deal's first position, or a table in play.
-    EmboiteeCoins(const QuatreCoins& j, const Etat& depart) : jeu_(j), depart_(depart) {}
+    EmboiteeCoins(const QuatreCoins& j, const Etat& depart) : RechercheEmboitee(13), jeu_(j), depart_(depart) {}
 
-    // Weighs the top level's moves until `n` more positions are met (the weighing under way is
-    // finished first, unless the whole budget `etats_max` or the time runs out); true on a win.
-    bool avancer(std::uint64_t n, std::uint64_t etats_max, Horloge::time_point echeance)
-    {
-        etats_max_ = etats_max;
-        echeance_ = echeance;
-        const std::uint64_t limite = etats_ + n;
-        while (!gagne() && !arret() && etats_ < limite) peser();
-        return gagne();
-    }
-
-    std::uint64_t etats() const { return etats_; }   // positions met
-    bool gagne() const { return !gain_.empty(); }
-    const std::vector<Coup>& gain() const { return gain_; }
     int meilleur() const { return meilleur_; }
     const std::vector<Coup>& meilleure() const { return meilleure_; }   // the line to the best points met
 
 private:
+    friend class RechercheEmboitee<EmboiteeCoins, Etat, Coup>;
     static constexpr long long rien = -(1ll << 60);
     const QuatreCoins& jeu_;
     const Etat depart_;
-    std::uint64_t etats_ = 0, etats_max_ = 0;
-    Horloge::time_point echeance_{};
-    std::uint64_t tirage_ = 0;   // the quick lines' draw
-    std::uint64_t essais_ = 0;   // the starts
-    std::vector<Coup> gain_, meilleure_;
+    std::vector<Coup> meilleure_;
     int meilleur_ = 0;
+    long long haut_valeur_ = rien;   // the worth of the best line known from the top level
 
-    // The line from the start to the position being weighed: its positions and its moves.
-    std::vector<Cle> chemin_;
-    std::vector<Coup> coups_chemin_;
-
-    // The top level where it stands: its position (reached by `coups_chemin_`, the last of
-    // `chemin_`), its moves, the next to weigh, the best line known from it and that line's worth.
-    bool en_route_ = false;
-    Etat haut_etat_{};
-    std::vector<Coup> haut_coups_;
-    std::size_t haut_suivant_ = 0;
-    long long haut_valeur_ = rien;
-    std::vector<Coup> haut_suite_;
-
-    // The positions of a quick line, and of the line before it: a table stamped anew for each.
-    struct Case {
-        Cle cle;
-        std::uint32_t marque = 0;
-    };
-    std::vector<Case> cases_ = std::vector<Case>(1 << 13);
-    std::uint32_t marque_ = 0;
-
-    bool arret() const { return etats_ >= etats_max_; }
     long long valeur(const Etat& e) const { return jeu_.note(e, 16) * 64ll + jeu_.points(e); }
-    bool inserer(const Cle& c)
-    {
-        const std::size_t masque = cases_.size() - 1;
-        for (std::size_t i = (c.a * 0x9E3779B97F4A7C15ull ^ c.b) >> 20 & masque;; i = (i + 1) & masque) {
-            if (cases_[i].marque != marque_) {
-                cases_[i] = {c, marque_};
-                return true;
-            }
-            if (cases_[i].cle == c) return false;
-        }
-    }
-    bool sur_chemin(const Cle& c) const { return std::find(chemin_.begin(), chemin_.end(), c) != chemin_.end(); }
     // A position met, reached by `coups_chemin_` then `fin`: true when the search stops there
     // (a win, the budget or the time run out).
     bool compter(const Etat& e, const std::vector<Coup>& fin)
@@ -109,14 +60,11 @@ private:
     // The quick line from e, its moves appended to `ligne`; its worth.
     long long rapide(Etat e, std::vector<Coup>& ligne)
     {
-        if (++marque_ == 0) {
-            for (Case& c : cases_) c.marque = 0;
-            marque_ = 1;
-        }
-        for (const Cle& k : chemin_) inserer(k);
+        vus_.nouvelle();
+        for (const Cle& k : chemin_) vus_.inserer(k);
         std::vector<Coup> v;
         // At most half the table's slots (a line that long is long gone round the cross).
-        for (std::size_t n = chemin_.size(); n < cases_.size() / 2; ++n) {
+        for (std::size_t n = chemin_.size(); n < vus_.places() / 2; ++n) {
             v.clear();
             jeu_.coups(e, v);
             std::size_t k = 0;   // the moves up first, each group in a drawn order
@@ -130,7 +78,7 @@ private:
             bool joue = false;
             for (const Coup& c : v) {
                 Etat f = jeu_.jouer(e, c);
-                if (!inserer(jeu_.cle(f))) continue;
+                if (!vus_.inserer(jeu_.cle(f))) continue;
                 ligne.push_back(c);
                 if (compter(f, ligne)) return valeur(f);
                 e = f;

@@ -22,35 +22,29 @@
 #include <cstdint>
 #include <vector>
 
+#include "solveur/ligne_rapide.h"
 #include "solveur/recherche.h"
 #include "solveur/relances.h"
 
 template <class J>
-class EmboiteSolitaire {
+class EmboiteSolitaire : public RechercheEmboitee<EmboiteSolitaire<J>, typename J::Etat, typename J::Coup> {
+    using Base = RechercheEmboitee<EmboiteSolitaire<J>, typename J::Etat, typename J::Coup>;
+    friend Base;
+
 public:
     using Etat = typename J::Etat;
     using Coup = typename J::Coup;
     using Genre = typename J::Genre;
 
-    EmboiteSolitaire(const J& j, const Etat& depart) : jeu_(j), depart_(depart), vite_(j) { vite_.ordre = 1; }
+    EmboiteSolitaire(const J& j, const Etat& depart) : Base(12), jeu_(j), depart_(depart), vite_(j) { vite_.ordre = 1; }
 
-    // Weighs the top level's moves until `n` more positions are met (the weighing under way is
-    // finished first, unless the whole budget `etats_max` or the time runs out); true on a win.
-    bool avancer(std::uint64_t n, std::uint64_t etats_max, Horloge::time_point echeance)
-    {
-        etats_max_ = etats_max;
-        echeance_ = echeance;
-        const std::uint64_t limite = etats_ + n;
-        while (!gagne() && !arret() && etats_ < limite) peser();
-        return gagne();
-    }
-
-    std::uint64_t etats() const { return etats_; }   // positions met
-    bool gagne() const { return !gain_.empty(); }
-    const std::vector<Coup>& gain() const { return gain_; }
+    using Base::gagne;
     int niveau = 2;   // of the top level, 1 or 2
 
 private:
+    using Base::arret, Base::chemin_, Base::coups_chemin_, Base::echeance_, Base::en_route_, Base::essais_,
+        Base::etats_, Base::gain_, Base::haut_coups_, Base::haut_etat_, Base::haut_suite_, Base::haut_suivant_,
+        Base::etats_max_, Base::sur_chemin, Base::tirage_, Base::vus_;
     static constexpr int rien = -1;
     const J& jeu_;
     const Etat depart_;
@@ -58,26 +52,8 @@ private:
     // that can never move (the walk in the game's own order does), a look that costs a quick line
     // more than the moves it saves (the line draws its moves anew anyway).
     J vite_;
-    std::uint64_t etats_ = 0, etats_max_ = 0;
-    Horloge::time_point echeance_{};
-    std::uint64_t tirage_ = 0;   // the quick lines' draw
-    std::uint64_t essais_ = 0;   // the starts
-    std::vector<Coup> gain_;
+    int haut_valeur_ = rien;   // the worth of the best line known from the top level
 
-    // The line from the start to the position under weighing: its positions and its moves.
-    std::vector<Cle> chemin_;
-    std::vector<Coup> coups_chemin_;
-
-    // The top level where it stands: its position (the last of `chemin_`), its moves, the next to
-    // weigh, the best line known from it and that line's worth.
-    bool en_route_ = false;
-    Etat haut_etat_{};
-    std::vector<Coup> haut_coups_;
-    std::size_t haut_suivant_ = 0;
-    int haut_valeur_ = rien;
-    std::vector<Coup> haut_suite_;
-
-    bool arret() const { return etats_ >= etats_max_; }
     static int cachees(const Etat& e)
     {
         int d = 0;
@@ -109,25 +85,6 @@ private:
         return gagne() || arret();
     }
 
-    // The positions of a quick line and of the line before it: a table stamped anew for each.
-    struct Case {
-        Cle cle;
-        std::uint32_t marque = 0;
-    };
-    std::vector<Case> cases_ = std::vector<Case>(1 << 12);
-    std::uint32_t marque_ = 0;
-    bool inserer(const Cle& c)
-    {
-        const std::size_t masque = cases_.size() - 1;
-        for (std::size_t i = (c.a * 0x9E3779B97F4A7C15ull ^ c.b) >> 20 & masque;; i = (i + 1) & masque) {
-            if (cases_[i].marque != marque_) {
-                cases_[i] = {c, marque_};
-                return true;
-            }
-            if (cases_[i].cle == c) return false;
-        }
-    }
-    bool sur_chemin(const Cle& c) const { return std::find(chemin_.begin(), chemin_.end(), c) != chemin_.end(); }
 
     // The memory of worths: words with twelve low bits of their own, by open addressing, grown up
     // to 4 M slots (32 MB) and emptied when half full.
@@ -171,18 +128,15 @@ private:
     // The quick line from e (reached by `coups_chemin_`), its moves appended to `ligne`; its worth.
     int rapide(Etat e, std::vector<Coup>& ligne)
     {
-        if (++marque_ == 0) {
-            for (Case& c : cases_) c.marque = 0;
-            marque_ = 1;
-        }
-        for (const Cle& k : chemin_) inserer(k);
+        vus_.nouvelle();
+        for (const Cle& k : chemin_) vus_.inserer(k);
         std::vector<std::uint64_t> mots;
         std::vector<Coup> v;
         std::array<std::vector<Coup>, 3> sortes;
         int fin = rien;
-        for (std::size_t n = chemin_.size(); n < cases_.size() / 2; ++n) {
+        for (std::size_t n = chemin_.size(); n < vus_.places() / 2; ++n) {
             const Cle k = jeu_.cle(e);
-            inserer(k);
+            vus_.inserer(k);
             const std::uint64_t m = mot(k, 0);
             if (const int connu = trouver(m); connu != rien) {
                 fin = connu;
@@ -198,7 +152,7 @@ private:
                 melanger_coups(s, 0, tirage_);
                 for (const Coup& c : s) {
                     Etat f = jeu_.jouer(e, c);
-                    if (!inserer(jeu_.cle(f))) continue;
+                    if (!vus_.inserer(jeu_.cle(f))) continue;
                     ligne.push_back(c);
                     if (compter(f, ligne)) return valeur(f);
                     e = f;
