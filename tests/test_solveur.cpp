@@ -1,82 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The solver on deals whose answer is known by hand; its lines of play are replayed through the
-// games themselves by the solveur/rejeu tests.
+// The solver on deals whose answer is known by hand, game by game; its lines of play are replayed
+// through the games themselves by the solveur/rejeu tests.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <sstream>
 
+#include "aides_solveur.h"
 #include "fake_plateforme.h"
-#include "outil_solveur/controle.h"
 #include "rejeu.h"
-#include "solveur/faisceau.h"
 #include "solveur/quatre_coins_emboite.h"
 #include "solveur/solitaire_emboite.h"
 #include "solveur/solitaire_regles.h"
 #include "solveur/solveur.h"
-
-namespace {
-
-Budget large() { return Budget{50'000'000, 120}; }
-
-// A line of play through the replay engine, as the window would play it.
-struct Rejoue {
-    std::string trace;
-    std::size_t reponses_restees = 0;   // "answer" lines no question took
-};
-Rejoue rejouer_ligne(const Resultat& r)
-{
-    std::ostringstream trace;
-    MoteurRejeu m(trace);
-    for (const std::string& l : r.gain) m.jouer(l);   // throws when the replay stops
-    m.finir();
-    return {trace.str(), m.reponses_en_attente()};
-}
-bool victoire(const Rejoue& r)
-{
-    return r.trace.find("|  | Bravo!") != std::string::npos || r.trace.find("|  | Exceptionnel!") != std::string::npos;
-}
-
-// The deck the program's shuffle deals from the replay's generator after `seed N`.
-Jeu52 jeu_de_la_graine(int n)
-{
-    std::ostringstream trace;
-    MoteurRejeu m(trace);
-    m.jouer("seed " + std::to_string(n));
-    m.jouer("menu quatre_coins");
-    return m.table().jeu;
-}
-
-// Cards in the order of a foundation sequence, turned three at a time from Champ's stock so that
-// each turn brings them up in that order: each three reversed.
-std::vector<int> par_trois(const std::vector<int>& ordre)
-{
-    std::vector<int> v;
-    for (std::size_t i = 0; i < ordre.size(); i += 3)
-        for (std::size_t j = std::min(i + 3, ordre.size()); j > i; --j) v.push_back(ordre[j - 1]);
-    return v;
-}
-std::vector<int> suite(int premier, int dernier)
-{
-    std::vector<int> v;
-    for (int c = premier; c <= dernier; ++c) v.push_back(c);
-    return v;
-}
-std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-Jeu52 jeu_de(const std::vector<int>& v)
-{
-    Jeu52 j{};
-    EXPECT_EQ(v.size(), 52u);
-    std::copy(v.begin(), v.begin() + std::min<std::size_t>(52, v.size()), j.begin());
-    return j;
-}
-const std::vector<int> rois = {12, 25, 38, 51};
-
-}  // namespace
 
 // Golf, with the columns holding only aces to nines (the eights and nines under the uncovered
 // row), the pile and the stock the tens to kings with one nine turned last: no uncovered card is
@@ -323,16 +259,6 @@ TEST(Solveur, QuatreCoinsRepondNonALaQuestionDeFin)
          i = rejoue.trace.find("oui/non -> non", i + 1))
         ++demandees;
     EXPECT_EQ(demandees, static_cast<std::size_t>(reponses));
-}
-
-TEST(Solveur, UnBudgetTropPetitNeDecidePas)
-{
-    const Jeu52 jeu = jeu_par_positions({});
-    for (int k = 1; k <= 8; ++k) {
-        const Resultat r = resoudre(k, jeu, Budget{10, 60});
-        EXPECT_EQ(r.issue, Issue::inconnue) << "jeu " << k;
-        EXPECT_LE(r.etats, 10u);
-    }
 }
 
 // Solitaire, every pile dealt so that its cards go up one after the other as they are turned up
@@ -591,33 +517,6 @@ TEST(Solveur, TroisTiragesGagneParLaPiocheOuUnTirage)
 // and the same positions, within every larger one. The seeds where a larger budget used to lose
 // the answer first (Solitaire 35 and 189, Champ 76, Quatre coins 31 and 167), then a few others,
 // Calcul's among them (its beam, then its walks) and Trois tirages et une pioche's.
-TEST(Solveur, UnBudgetPlusGrandGardeLaReponse)
-{
-    struct Cas {
-        int jeu;
-        std::vector<int> graines;
-    };
-    const std::vector<Cas> cas = {
-        {3, {35, 189, 2, 7, 11}}, {4, {76, 3, 9, 14}}, {5, {31, 167, 4}}, {6, {2, 3, 11}}, {7, {5, 9, 11}},
-        {8, {1, 5, 12}}};
-    const std::vector<std::uint64_t> budgets = {3'000, 30'000, 300'000, 3'000'000};
-    for (const Cas& c : cas)
-        for (int graine : c.graines) {
-            const Jeu52 jeu = jeu_de_la_graine(graine);
-            Resultat premier;   // the first decided
-            for (std::uint64_t etats : budgets) {
-                const Resultat r = resoudre(c.jeu, jeu, Budget{etats, 1e6});
-                if (premier.issue == Issue::inconnue) {
-                    premier = r;
-                    continue;
-                }
-                EXPECT_EQ(r.issue, premier.issue) << "jeu " << c.jeu << ", graine " << graine << ", " << etats;
-                EXPECT_EQ(r.etats, premier.etats) << "jeu " << c.jeu << ", graine " << graine << ", " << etats;
-                EXPECT_EQ(r.gain, premier.gain) << "jeu " << c.jeu << ", graine " << graine << ", " << etats;
-            }
-        }
-}
-
 // Impossible: a best line on which an ace comes back from its foundation onto a waiting pile and
 // goes up again (seed 361 within 20 000 positions): it goes up on the slot it left, the leftmost
 // free one, never past the last foundation, and the line replays to its points.
@@ -635,122 +534,14 @@ TEST(Solveur, ImpossibleAsRemonteSurUneFondationLibre)
 // The command line plays every win through the program before it calls the deal won: a line of
 // play that wins passes; the same line cut short, with a press off the table (a fifth foundation
 // slot) or with a question left unanswered does not.
-TEST(Solveur, UneLigneGagnanteEstJoueeParLeJeu)
-{
-    const Resultat r = resoudre_impossible(
-        jeu_de(rois + suite(0, 11) + std::vector<int>{13, 14} + suite(15, 24) + suite(26, 37) + suite(39, 50)), large());
-    ASSERT_EQ(r.issue, Issue::gagnee);
-    const Controle bonne = controler(r.gain);
-    EXPECT_TRUE(bonne.gagne) << bonne.faute;
-    EXPECT_EQ(bonne.faute, "");
-
-    std::vector<std::string> courte(r.gain.begin(), r.gain.end() - 2);
-    EXPECT_FALSE(controler(courte).gagne);
-
-    std::vector<std::string> dehors = r.gain;
-    const auto as = std::find(dehors.begin(), dehors.end(), "press left table 276.90 52.40");
-    ASSERT_NE(as, dehors.end());
-    *as = "press left table 589.30 52.40";
-    const Controle refusee = controler(dehors);
-    EXPECT_FALSE(refusee.gagne);
-    EXPECT_NE(refusee.faute.find("off the table"), std::string::npos) << refusee.faute;
-
-    // Quatre coins answers the end question the game asks once its stock is used up (deal 24).
-    const Resultat s = resoudre_quatre_coins(jeu_de_la_graine(24), Budget{});
-    ASSERT_EQ(s.issue, Issue::gagnee);
-    std::vector<std::string> muette;
-    std::copy_if(s.gain.begin(), s.gain.end(), std::back_inserter(muette), [](const std::string& l) { return l != "answer non"; });
-    ASSERT_LT(muette.size(), s.gain.size()) << "the line no longer meets the end question";
-    EXPECT_TRUE(controler(s.gain).gagne);
-    EXPECT_NE(controler(muette).faute, "");
-}
-
 // The table of positions, full: a new position takes the slot of a finished one that cost little
 // to walk, never of one still in progress (on the walk's path), and rarely of one that cost much.
-TEST(Solveur, LaTablePleineGardeCeQuiVautLaPeine)
-{
-    Vus vus(1024);
-    auto cle = [](std::uint64_t i) { return Cle{melanger(i), melanger(i ^ 0xabcdef)}; };
-    for (std::uint64_t i = 0; i < 600; ++i) {
-        ASSERT_TRUE(vus.inserer(cle(i)));
-        if (i >= 50) vus.finir(cle(i), vus.place(), i < 100 ? 1'000'000 : 1);
-    }
-    EXPECT_EQ(vus.oublies(), 0u);
-    for (std::uint64_t i = 600; i < 6000; ++i) {
-        vus.inserer(cle(i));
-        vus.finir(cle(i), vus.place(), 1);
-    }
-    EXPECT_GT(vus.oublies(), 4000u);
-    int en_cours = 0, couteuses = 0;
-    for (std::uint64_t i = 0; i < 100; ++i) (i < 50 ? en_cours : couteuses) += !vus.inserer(cle(i));
-    EXPECT_EQ(en_cours, 50);
-    EXPECT_GE(couteuses, 45);
-}
-
 // A beam's level emptied forgets every position of it, whether the level held a few (only their
 // slots emptied), many, or enough to grow the table on the way; and it holds each once again.
-TEST(Solveur, UnNiveauVideOublieChacuneDeSesPositions)
-{
-    ClesDuNiveau vus;
-    auto cle = [](std::uint64_t i) { return Cle{melanger(i), melanger(i ^ 0xabcdef)}; };
-    std::uint64_t premiere = 0;
-    for (std::uint64_t n : {10, 256, 257, 300, 5000, 3, 100}) {
-        for (std::uint64_t i = premiere; i < premiere + n; ++i) ASSERT_TRUE(vus.inserer(cle(i))) << n;
-        for (std::uint64_t i = premiere; i < premiere + n; ++i) ASSERT_FALSE(vus.inserer(cle(i))) << n;
-        vus.vider();
-        for (std::uint64_t i = premiere; i < premiere + n; ++i) ASSERT_TRUE(vus.inserer(cle(i))) << n;
-        vus.vider();
-        premiere += n;
-    }
-}
-
 // Positions proven lost are told apart from the others however many the table holds: finished
 // ones and new ones marked, not one still in progress, nor any never marked.
-TEST(Solveur, LaTableDitLesPositionsProuveesPerdues)
-{
-    Vus vus;
-    auto cle = [](std::uint64_t i) { return Cle{melanger(i), melanger(i ^ 0xabcdef)}; };
-    for (std::uint64_t i = 0; i < 30000; ++i) {
-        ASSERT_TRUE(vus.inserer(cle(i)));
-        if (i % 7 != 0) vus.finir(cle(i), vus.place(), 1);
-    }
-    for (std::uint64_t i = 0; i < 40000; i += 3) vus.prouver(cle(i), 5);
-    int fautes = 0;
-    for (std::uint64_t i = 0; i < 50000; ++i) {
-        const bool attendue = i % 3 == 0 && i < 40000 && !(i < 30000 && i % 7 == 0);
-        fautes += vus.prouvee(cle(i)) != attendue;
-    }
-    EXPECT_EQ(fautes, 0);
-}
-
 // A walk that marks the positions it proves lost in a shared table, on a small graph of
 // positions: R leads to P, then to the win X; P to N, then to S; N to W, then back to R; W back
 // to N; S to W. When S is walked, W and N have ended waiting for R, still on the path: S can reach
 // X through W, N and R, so it must not be marked lost, though W's own way back (to N) lies as deep
 // on the path as S.
-namespace {
-struct Graphe {
-    using Etat = int;
-    using Coup = int;
-    std::vector<std::vector<int>> suites;
-    int gain;
-    Etat depart() const { return 0; }
-    void coups(const Etat& e, std::vector<Coup>& v) const { v.insert(v.end(), suites[e].begin(), suites[e].end()); }
-    Etat jouer(const Etat&, Coup c) const { return c; }
-    int points(const Etat& e) const { return e == gain ? 52 : 0; }
-    bool gagne(const Etat& e) const { return e == gain; }
-    Cle cle(const Etat& e) const { return Cle{static_cast<std::uint64_t>(e) + 1, 0}; }
-    std::vector<std::string> script(const std::vector<Coup>&) const { return {}; }
-};
-}  // namespace
-
-TEST(Solveur, UnePositionQuiMeneAuGainNEstPasMarqueePerdue)
-{
-    enum { R, P, N, S, W, X };
-    const Graphe g{{{P, X}, {N, S}, {W, R}, {W}, {N}, {}}, X};
-    Vus perdues;
-    Marche<Graphe> m(g);
-    m.partager(&perdues);
-    EXPECT_EQ(m.avancer(1000, echeance_dans(60)), Issue::gagnee);
-    for (int p : {R, P, N, S, W}) EXPECT_FALSE(perdues.prouvee(g.cle(p))) << "position " << p;
-}
