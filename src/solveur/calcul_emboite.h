@@ -11,6 +11,7 @@
 #include "solveur/calcul_faisceau.h"
 #include "solveur/calcul_regles.h"
 #include "solveur/faisceau.h"
+#include "solveur/ligne_rapide.h"
 #include "solveur/recherche.h"
 
 namespace calcul_solveur {
@@ -244,45 +245,8 @@ private:
         memo_.poser(mot | static_cast<std::uint64_t>(points));
     }
 
-    // The memory: words with six low bits of their own, by open addressing, grown up to 4 M slots
-    // (32 MB) and emptied when half full.
-    class Memo {
-    public:
-        void vider() { std::fill(cases_.begin(), cases_.end(), 0); n_ = 0; }
-        int trouver(std::uint64_t mot) const   // the low bits kept with it, -1 when not there
-        {
-            if (cases_.empty()) return -1;
-            const std::size_t masque = cases_.size() - 1;
-            for (std::size_t i = (mot >> 6) & masque; cases_[i] != 0; i = (i + 1) & masque)
-                if ((cases_[i] & ~std::uint64_t(63)) == mot) return static_cast<int>(cases_[i] & 63);
-            return -1;
-        }
-        void poser(std::uint64_t mot)
-        {
-            if (2 * (n_ + 1) > cases_.size()) {
-                if (cases_.size() >= (std::size_t(1) << 22)) {
-                    vider();
-                } else {
-                    std::vector<std::uint64_t> anciennes(std::max<std::size_t>(1 << 16, 2 * cases_.size()), 0);
-                    anciennes.swap(cases_);
-                    n_ = 0;
-                    for (std::uint64_t m : anciennes)
-                        if (m != 0) poser(m);
-                }
-            }
-            const std::size_t masque = cases_.size() - 1;
-            std::size_t i = (mot >> 6) & masque;
-            for (; cases_[i] != 0; i = (i + 1) & masque)
-                if ((cases_[i] & ~std::uint64_t(63)) == (mot & ~std::uint64_t(63))) return;
-            cases_[i] = mot;
-            ++n_;
-        }
-
-    private:
-        std::vector<std::uint64_t> cases_;
-        std::size_t n_ = 0;
-    };
-    Memo memo_;
+    // The memory: words with six low bits of their own (the points), from 64 K slots.
+    MemoireDesValeurs memo_{6, 16};
     int facon_ = 0;
     std::vector<std::uint64_t> chemin_;
     std::vector<Faisceau::Noeud> noeuds_;

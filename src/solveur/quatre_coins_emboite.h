@@ -75,17 +75,9 @@ private:
                 melanger_coups(haut, 0, tirage_);
                 std::copy(haut.begin(), haut.end(), v.begin());
             }
-            bool joue = false;
-            for (const Coup& c : v) {
-                Etat f = jeu_.jouer(e, c);
-                if (!vus_.inserer(jeu_.cle(f))) continue;
-                ligne.push_back(c);
-                if (compter(f, ligne)) return valeur(f);
-                e = f;
-                joue = true;
-                break;
-            }
-            if (!joue) break;
+            const int joue = jouer_le_premier(jeu_, e, v, ligne);
+            if (joue < 0) return valeur(e);
+            if (joue == 0) break;
         }
         return valeur(e);
     }
@@ -147,15 +139,10 @@ private:
     // One step of the top level: the next move weighed, or, all weighed, the best one played.
     void peser()
     {
-        if (!en_route_) {   // a start, with draws of its own
-            tirage_ = melanger(++essais_);
-            chemin_.clear();
-            coups_chemin_.clear();
-            haut_etat_ = depart_;
+        if (!en_route_) {
+            debuter(depart_);
             haut_valeur_ = rien;
-            haut_suite_.clear();
-            en_route_ = true;
-            poser();
+            placer_haut(jeu_);
         }
         if (haut_coups_.size() == 1) {   // a single move: nothing to weigh (the best line known takes it too)
             const Etat f = jeu_.jouer(haut_etat_, haut_coups_[0]);
@@ -167,28 +154,14 @@ private:
             coups_chemin_.push_back(haut_coups_[0]);
             haut_etat_ = f;
             compter(f, {});
-            poser();
+            placer_haut(jeu_);
             return;
         }
         if (haut_suivant_ < haut_coups_.size()) {
             peser_coup(haut_etat_, haut_coups_[haut_suivant_++], essais_ % 11 == 0 ? 2 : 1, haut_valeur_, haut_suite_);
             return;
         }
-        if (haut_suite_.empty()) {   // the end: start again
-            en_route_ = false;
-            return;
-        }
-        haut_etat_ = jeu_.jouer(haut_etat_, haut_suite_.front());
-        coups_chemin_.push_back(haut_suite_.front());
-        haut_suite_.erase(haut_suite_.begin());
-        poser();
-    }
-    void poser()
-    {
-        chemin_.push_back(jeu_.cle(haut_etat_));
-        haut_coups_.clear();
-        jeu_.coups(haut_etat_, haut_coups_);
-        haut_suivant_ = 0;
+        if (suivre(jeu_)) placer_haut(jeu_);
     }
 };
 

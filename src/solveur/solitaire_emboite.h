@@ -44,7 +44,8 @@ public:
 private:
     using Base::arret, Base::chemin_, Base::coups_chemin_, Base::echeance_, Base::en_route_, Base::essais_,
         Base::etats_, Base::gain_, Base::haut_coups_, Base::haut_etat_, Base::haut_suite_, Base::haut_suivant_,
-        Base::etats_max_, Base::sur_chemin, Base::tirage_, Base::vus_;
+        Base::etats_max_, Base::sur_chemin, Base::tirage_, Base::vus_, Base::debuter, Base::jouer_le_premier, Base::placer_haut,
+        Base::suivre;
     static constexpr int rien = -1;
     const J& jeu_;
     const Etat depart_;
@@ -85,44 +86,12 @@ private:
         return gagne() || arret();
     }
 
-
-    // The memory of worths: words with twelve low bits of their own, by open addressing, grown up
-    // to 4 M slots (32 MB) and emptied when half full.
-    std::vector<std::uint64_t> memo_;
-    std::size_t memo_n_ = 0;
+    // The memory of worths: words with twelve low bits of their own, from 16 K slots.
+    MemoireDesValeurs memo_{12, 14};
     std::uint64_t mot(const Cle& k, int niveau) const
     {
         return melanger((k.a ^ (k.b * 0x9E3779B97F4A7C15ull)) + static_cast<std::uint64_t>(niveau) + (essais_ << 4)) &
                ~std::uint64_t(4095);
-    }
-    int trouver(std::uint64_t m) const
-    {
-        if (memo_.empty()) return rien;
-        const std::size_t masque = memo_.size() - 1;
-        for (std::size_t i = (m >> 12) & masque; memo_[i] != 0; i = (i + 1) & masque)
-            if ((memo_[i] & ~std::uint64_t(4095)) == m) return static_cast<int>(memo_[i] & 4095);
-        return rien;
-    }
-    void poser(std::uint64_t m)
-    {
-        if (2 * (memo_n_ + 1) > memo_.size()) {
-            if (memo_.size() >= (std::size_t(1) << 22)) {
-                std::fill(memo_.begin(), memo_.end(), 0);
-                memo_n_ = 0;
-            } else {
-                std::vector<std::uint64_t> anciens(std::max<std::size_t>(1 << 14, 2 * memo_.size()), 0);
-                anciens.swap(memo_);
-                memo_n_ = 0;
-                for (std::uint64_t a : anciens)
-                    if (a != 0) poser(a);
-            }
-        }
-        const std::size_t masque = memo_.size() - 1;
-        std::size_t i = (m >> 12) & masque;
-        for (; memo_[i] != 0; i = (i + 1) & masque)
-            if ((memo_[i] & ~std::uint64_t(4095)) == (m & ~std::uint64_t(4095))) return;
-        memo_[i] = m;
-        ++memo_n_;
     }
 
     // The quick line from e (reached by `coups_chemin_`), its moves appended to `ligne`; its worth.
@@ -138,7 +107,7 @@ private:
             const Cle k = jeu_.cle(e);
             vus_.inserer(k);
             const std::uint64_t m = mot(k, 0);
-            if (const int connu = trouver(m); connu != rien) {
+            if (const int connu = memo_.trouver(m); connu != rien) {
                 fin = connu;
                 break;
             }
@@ -147,24 +116,16 @@ private:
             vite_.coups(e, v);
             for (auto& s : sortes) s.clear();
             for (const Coup& c : v) sortes[static_cast<std::size_t>(sorte(e, c))].push_back(c);
-            bool joue = false;
+            int joue = 0;
             for (auto& s : sortes) {
                 melanger_coups(s, 0, tirage_);
-                for (const Coup& c : s) {
-                    Etat f = jeu_.jouer(e, c);
-                    if (!vus_.inserer(jeu_.cle(f))) continue;
-                    ligne.push_back(c);
-                    if (compter(f, ligne)) return valeur(f);
-                    e = f;
-                    joue = true;
-                    break;
-                }
-                if (joue) break;
+                if ((joue = jouer_le_premier(jeu_, e, s, ligne)) != 0) break;
             }
-            if (!joue) break;
+            if (joue < 0) return valeur(e);
+            if (joue == 0) break;
         }
         if (fin == rien) fin = valeur(e);
-        for (std::uint64_t m : mots) poser(m | static_cast<std::uint64_t>(fin));
+        for (std::uint64_t m : mots) memo_.poser(m | static_cast<std::uint64_t>(fin));
         return fin;
     }
 
@@ -198,7 +159,7 @@ private:
     int niveau_1(Etat e, std::vector<Coup>& ligne)
     {
         const std::uint64_t m = mot(jeu_.cle(e), 1);
-        if (const int connu = trouver(m); connu != rien) return connu;
+        if (const int connu = memo_.trouver(m); connu != rien) return connu;
         const std::size_t chemin_avant = chemin_.size(), coups_avant = coups_chemin_.size();
         int meilleure = rien;
         std::vector<Coup> suite, v, suite_manche;
@@ -223,7 +184,7 @@ private:
         chemin_.resize(chemin_avant);
         coups_chemin_.resize(coups_avant);
         const int fin = meilleure == rien ? valeur(e) : std::max(meilleure, valeur(e));
-        if (!arret() && !gagne()) poser(m | static_cast<std::uint64_t>(fin));
+        if (!arret() && !gagne()) memo_.poser(m | static_cast<std::uint64_t>(fin));
         return fin;
     }
 
@@ -232,15 +193,9 @@ private:
     std::vector<Coup> haut_suite_manche_;
     void peser()
     {
-        if (!en_route_) {   // a start, with draws of its own
-            ++essais_;
-            tirage_ = melanger(essais_);
-            chemin_.clear();
-            coups_chemin_.clear();
-            haut_etat_ = depart_;
+        if (!en_route_) {
+            debuter(depart_);
             haut_valeur_ = rien;
-            haut_suite_.clear();
-            en_route_ = true;
             poser_haut();
         }
         if (haut_suivant_ < haut_coups_.size()) {
@@ -249,21 +204,11 @@ private:
             return;
         }
         if (haut_suite_.empty()) haut_suite_.swap(haut_suite_manche_);
-        if (haut_suite_.empty()) {   // the end: start again
-            en_route_ = false;
-            return;
-        }
-        haut_etat_ = jeu_.jouer(haut_etat_, haut_suite_.front());
-        coups_chemin_.push_back(haut_suite_.front());
-        haut_suite_.erase(haut_suite_.begin());
-        poser_haut();
+        if (suivre(jeu_)) poser_haut();
     }
     void poser_haut()
     {
-        chemin_.push_back(jeu_.cle(haut_etat_));
-        haut_coups_.clear();
-        jeu_.coups(haut_etat_, haut_coups_);
-        haut_suivant_ = 0;
+        placer_haut(jeu_);
         haut_manche_ = rien;
         haut_suite_manche_.clear();
     }
